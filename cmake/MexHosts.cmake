@@ -1,9 +1,11 @@
 # The MEX hosts the plug-ins are built for, and hyx_add_plugin().
 #
-# MATLAB: found with CMake's FindMatlab and built with matlab_add_mex, the
-# path a MATLAB user takes. Unless Matlab_ROOT_DIR names a real installation,
-# our own host (standins/matlab) is laid out in the build tree as one, so the
-# same path builds the plug-ins for it.
+# MATLAB: found with CMake's FindMatlab (its headers, libmx, libmex and MEX
+# extension), the path a MATLAB user takes. Unless Matlab_ROOT_DIR names a
+# real installation, our own host (standins/matlab) is laid out in the build
+# tree as one, so the same path builds the plug-ins for it. The plug-ins are
+# plain modules rather than matlab_add_mex targets: that would add MATLAB's
+# API version source and a second export to releases from R2016b on.
 #
 # GNU Octave: built whenever mkoctfile is found.
 
@@ -16,6 +18,9 @@ set(HYX_MATLAB_ROOT ${CMAKE_BINARY_DIR}/mexhost)
 if(WIN32)
     set(HYX_MATLAB_ARCH win64)
     set(_mex_ext mexw64)
+elseif(APPLE AND CMAKE_SYSTEM_PROCESSOR MATCHES "arm64|aarch64")
+    set(HYX_MATLAB_ARCH maca64)   # Apple-silicon MATLAB
+    set(_mex_ext mexmaca64)
 elseif(APPLE)
     set(HYX_MATLAB_ARCH maci64)
     set(_mex_ext mexmaci64)
@@ -29,29 +34,51 @@ if(NOT Matlab_ROOT_DIR OR Matlab_ROOT_DIR STREQUAL HYX_MATLAB_ROOT)
     set(_inc ${PROJECT_SOURCE_DIR}/standins/matlab/include)
     configure_file(${_inc}/mex.h ${HYX_MATLAB_ROOT}/extern/include/mex.h COPYONLY)
     configure_file(${_inc}/matrix.h ${HYX_MATLAB_ROOT}/extern/include/matrix.h COPYONLY)
-    configure_file(${HYX_VERSION_SCRIPT} ${HYX_MATLAB_ROOT}/extern/lib/${HYX_MATLAB_ARCH}/mexFunction.map COPYONLY)
-    # A release before the versioned MEX API: matlab_add_mex then adds no
-    # version source and exports mexFunction alone.
-    set(Matlab_VERSION_STRING_INTERNAL 9.0 CACHE INTERNAL "")
     set(_bin ${HYX_MATLAB_ROOT}/bin/${HYX_MATLAB_ARCH})
     # The libraries are built later in this same build: name them now so that
     # FindMatlab takes them as found.
     set(Matlab_ROOT_DIR ${HYX_MATLAB_ROOT} CACHE PATH "MATLAB installation root" FORCE)
-    set(Matlab_MEX_EXTENSION ${_mex_ext} CACHE STRING "MEX file extension")
-    set(Matlab_INCLUDE_DIRS ${HYX_MATLAB_ROOT}/extern/include CACHE PATH "")
-    set(Matlab_MX_LIBRARY ${_bin}/${CMAKE_SHARED_LIBRARY_PREFIX}mx${CMAKE_SHARED_LIBRARY_SUFFIX} CACHE FILEPATH "")
-    set(Matlab_MEX_LIBRARY ${_bin}/${CMAKE_SHARED_LIBRARY_PREFIX}mex${CMAKE_SHARED_LIBRARY_SUFFIX} CACHE FILEPATH "")
+    set(Matlab_MEX_EXTENSION ${_mex_ext} CACHE STRING "MEX file extension" FORCE)
+    set(Matlab_INCLUDE_DIRS ${HYX_MATLAB_ROOT}/extern/include CACHE PATH "" FORCE)
+    set(Matlab_MX_LIBRARY ${_bin}/${CMAKE_SHARED_LIBRARY_PREFIX}mx${CMAKE_SHARED_LIBRARY_SUFFIX} CACHE FILEPATH "" FORCE)
+    set(Matlab_MEX_LIBRARY ${_bin}/${CMAKE_SHARED_LIBRARY_PREFIX}mex${CMAKE_SHARED_LIBRARY_SUFFIX} CACHE FILEPATH "" FORCE)
     add_subdirectory(${PROJECT_SOURCE_DIR}/standins/matlab ${CMAKE_BINARY_DIR}/standins/matlab)
 else()
     set(HYX_OWN_HOST OFF)
+    # A folder first configured for our own host: FindMatlab forgets the
+    # libraries of the old root by itself, but not the version it found.
+    if(Matlab_ROOT_DIR_LAST_CACHED AND NOT Matlab_ROOT_DIR_LAST_CACHED STREQUAL Matlab_ROOT_DIR)
+        unset(Matlab_VERSION_STRING_INTERNAL CACHE)
+        unset(Matlab_PROG_VERSION_STRING_AUTO_DETECT CACHE)
+    endif()
 endif()
 
-find_package(Matlab REQUIRED)
+find_package(Matlab REQUIRED COMPONENTS MX_LIBRARY)
 
 if(HYX_OWN_HOST)
     # Link the targets rather than the files, so the host is built first.
     set(Matlab_MX_LIBRARY mexhost_mx)
     set(Matlab_MEX_LIBRARY mexhost_mex)
+endif()
+
+# Each plug-in exports mexFunction alone: a version script for the GNU
+# linker, an exported-symbols list for Apple's; on Windows the entry point's
+# dllexport is the only one.
+set(HYX_EXPORTS_LIST ${PROJECT_SOURCE_DIR}/cmake/mexFunction.exports)
+function(hyx_export_entry_only target)
+    if(APPLE)
+        target_link_options(${target} PRIVATE "LINKER:-exported_symbols_list,${HYX_EXPORTS_LIST}")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${HYX_EXPORTS_LIST})
+    elseif(NOT WIN32)
+        target_link_options(${target} PRIVATE "LINKER:--version-script=${HYX_VERSION_SCRIPT}")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${HYX_VERSION_SCRIPT})
+    endif()
+endfunction()
+
+if(APPLE)
+    set(HYX_RPATH_ORIGIN "@loader_path")
+else()
+    set(HYX_RPATH_ORIGIN "$ORIGIN")
 endif()
 
 # --- GNU Octave ------------------------------------------------------------
@@ -95,8 +122,8 @@ function(hyx_add_host_library name)
             # The large-array API of MATLAB's interface, also for releases
             # that choose their API by release name.
             target_compile_definitions(${name}_${host} PUBLIC MATLAB_MEX_FILE MATLAB_DEFAULT_RELEASE=R2017b)
-            # After the library on the link line: plug-ins are linked with
-            # --as-needed, which keeps mx and mex only for later references.
+            # After the library on the link line, for linkers that keep a
+            # library only for the references before it.
             target_link_libraries(${name}_${host} PUBLIC ${Matlab_MEX_LIBRARY} ${Matlab_MX_LIBRARY})
         else()
             target_include_directories(${name}_${host} SYSTEM PUBLIC ${HYX_OCTAVE_INCLUDE_DIRS})
@@ -115,21 +142,23 @@ function(hyx_add_plugin name source)
         foreach(lib IN LISTS arg_LINK ITEMS hyx_entry)
             list(APPEND libs ${lib}_${host})
         endforeach()
+        add_library(${name}_${host} MODULE ${source})
+        target_link_libraries(${name}_${host} PRIVATE ${libs})
+        hyx_export_entry_only(${name}_${host})
         if(host STREQUAL "matlab")
-            matlab_add_mex(NAME ${name}_matlab OUTPUT_NAME ${name} MODULE SRC ${source} LINK_TO ${libs})
+            hyx_link_runtime_statically(${name}_${host})
+            set(suffix .${Matlab_MEX_EXTENSION})
         else()
             # Octave resolves the mx and mex symbols when it loads the file,
-            # so the plug-in links neither Octave's libraries nor -z defs.
-            add_library(${name}_octave MODULE ${source})
-            target_link_libraries(${name}_octave PRIVATE ${libs})
-            target_link_options(${name}_octave PRIVATE "LINKER:--version-script=${HYX_VERSION_SCRIPT}")
-            set_target_properties(${name}_octave PROPERTIES
-                PREFIX "" SUFFIX .mex OUTPUT_NAME ${name} LINK_DEPENDS ${HYX_VERSION_SCRIPT})
+            # so the plug-in links neither Octave's libraries nor -z defs, and
+            # it runs on Octave's own C++ runtime, as mkoctfile builds it.
+            set(suffix .mex)
         endif()
         set_target_properties(${name}_${host} PROPERTIES
+            PREFIX "" SUFFIX ${suffix} OUTPUT_NAME ${name}
             LIBRARY_OUTPUT_DIRECTORY ${HYX_MEX_DIR}/${host}
             RUNTIME_OUTPUT_DIRECTORY ${HYX_MEX_DIR}/${host}
-            INSTALL_RPATH "$ORIGIN")
+            INSTALL_RPATH "${HYX_RPATH_ORIGIN}")
         install(TARGETS ${name}_${host} LIBRARY DESTINATION ${host} RUNTIME DESTINATION ${host})
         hyx_write_help(${name} ${source} ${HYX_MEX_DIR}/${host})
         install(FILES ${HYX_MEX_DIR}/${host}/${name}.m DESTINATION ${host})

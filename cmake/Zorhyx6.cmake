@@ -50,16 +50,40 @@ set(ZORHYX6_DEF ${CMAKE_BINARY_DIR}/ZORHYX6.def)
 zorhyx6_write_def(${ZORHYX6_DEF})
 
 # Windows binds by ordinal: the plug-ins link an import library made from
-# the module definition, whatever names the DLL itself may export.
+# the module definition, whatever names the DLL itself may export. MSVC's
+# librarian makes it as well as mingw's dlltool.
 function(zorhyx6_import_library out_var)
-    set(implib ${CMAKE_BINARY_DIR}/libZORHYX6.dll.a)
-    find_program(DLLTOOL NAMES x86_64-w64-mingw32-dlltool dlltool REQUIRED)
-    execute_process(COMMAND ${DLLTOOL} -d ${ZORHYX6_DEF} -l ${implib} COMMAND_ERROR_IS_FATAL ANY)
+    if(MSVC)
+        set(implib ${CMAKE_BINARY_DIR}/ZORHYX6.lib)
+        execute_process(COMMAND ${CMAKE_AR} /nologo /def:${ZORHYX6_DEF} /machine:x64 /out:${implib}
+                        COMMAND_ERROR_IS_FATAL ANY)
+    else()
+        set(implib ${CMAKE_BINARY_DIR}/libZORHYX6.dll.a)
+        find_program(DLLTOOL NAMES x86_64-w64-mingw32-dlltool dlltool REQUIRED)
+        execute_process(COMMAND ${DLLTOOL} -d ${ZORHYX6_DEF} -l ${implib} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
     set(${out_var} ${implib} PARENT_SCOPE)
+endfunction()
+
+# zorhyx6_runtime_name(<library> <out var>): the file name under which the
+# plug-ins look for a real library: its SONAME where it has one, else its
+# file name, which is what the linker then records.
+function(zorhyx6_runtime_name library out_var)
+    get_filename_component(name ${library} NAME)
+    if(CMAKE_OBJDUMP AND NOT WIN32 AND NOT APPLE)
+        execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library} OUTPUT_VARIABLE dump ERROR_QUIET)
+        if(dump MATCHES "\n *SONAME +([^\n]+)")
+            set(name ${CMAKE_MATCH_1})
+        endif()
+    endif()
+    set(${out_var} ${name} PARENT_SCOPE)
 endfunction()
 
 if(ZORHYX6_LIBRARY)
     set(HYX_STANDIN_LIBRARY OFF)
+    if(NOT EXISTS ${ZORHYX6_LIBRARY})
+        message(FATAL_ERROR "ZORHYX6_LIBRARY: no file ${ZORHYX6_LIBRARY}")
+    endif()
 else()
     set(HYX_STANDIN_LIBRARY ON)
     add_subdirectory(${PROJECT_SOURCE_DIR}/standins/zorhyx6 ${CMAKE_BINARY_DIR}/standins/zorhyx6)
@@ -69,6 +93,7 @@ if(WIN32)
     zorhyx6_import_library(_implib)
     add_library(zorhyx6 INTERFACE)
     target_link_libraries(zorhyx6 INTERFACE ${_implib})
+    target_include_directories(zorhyx6 INTERFACE ${PROJECT_SOURCE_DIR}/framework)
     if(HYX_STANDIN_LIBRARY)
         target_include_directories(zorhyx6 INTERFACE ${PROJECT_SOURCE_DIR}/standins/zorhyx6)
         add_dependencies(zorhyx6 ZORHYX6)
@@ -77,5 +102,10 @@ elseif(HYX_STANDIN_LIBRARY)
     add_library(zorhyx6 ALIAS ZORHYX6)
 else()
     add_library(zorhyx6 SHARED IMPORTED GLOBAL)
-    set_target_properties(zorhyx6 PROPERTIES IMPORTED_LOCATION ${ZORHYX6_LIBRARY})
+    # Without a SONAME the linker would record the path given to it, and an
+    # installed plug-in would never use the copy beside it: link it by name.
+    set_target_properties(zorhyx6 PROPERTIES
+        IMPORTED_LOCATION ${ZORHYX6_LIBRARY}
+        IMPORTED_NO_SONAME ON
+        INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/framework)
 endif()

@@ -1,6 +1,15 @@
 #include "numeric_cursors.hpp"
 
+#include <limits>
+
 namespace hyx {
+
+// What the class map below and the library's interface take for granted, on
+// every compiler: Windows' own long, for one, is 32 bits and Linux's 64.
+static_assert(sizeof(Long) == 4 && std::numeric_limits<Long>::is_signed, "the library's long is 32-bit signed");
+static_assert(sizeof(std::int64_t) == 8 && sizeof(std::uint64_t) == 8, "int64 and uint64 elements are 64 bits");
+static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559, "double is IEEE 754 binary64");
+static_assert(sizeof(float) == 4, "single elements are 32 bits");
 
 template <class T>
 std::unique_ptr<CZORConvert2Base<T>> MakeNumericCursor(const mxArray* input) {

@@ -1,11 +1,14 @@
-# Reads every plug-in file in DIR and checks that it exports mexFunction and
-# nothing else, and that it finds its ZORHYX6:
-# - ELF (nm, ldd): the loader finds ZORHYX6 with no loader path set; with
-#   -DSELF_CONTAINED=ON every symbol it uses resolves through what it links
-#   (a MATLAB plug-in; Octave's resolve against the running Octave);
-# - PE (-DOBJDUMP=<objdump>): every function of ZORHYX6.dll is imported by
-#   ordinal, by no name.
-#   cmake -DDIR=<folder> -DPLUGINS=<name;...> [-DSELF_CONTAINED=ON] [-DOBJDUMP=...] -P check_plugin_files.cmake
+cmake_policy(VERSION 3.25)
+# Reads every plug-in file in DIR and checks what it exports and imports:
+# - it exports mexFunction and nothing else;
+# - it imports from no library but the host's, ZORHYX6 and the system's, so
+#   a MATLAB plug-in needs no C++ runtime of the system (HOST=matlab);
+# - ELF (readelf, ldd): the loader finds ZORHYX6 with no loader path set, and
+#   for HOST=matlab every symbol it uses resolves through what it links
+#   (Octave's plug-ins resolve against the running Octave);
+# - PE (-DOBJDUMP=<objdump>): it imports from ZORHYX6.dll by ordinal alone,
+#   exactly its own export's number, and 236 and 237 for the error check.
+#   cmake -DDIR=<folder> -DPLUGINS=<name:number;...> -DHOST=matlab|octave [-DOBJDUMP=...] -P check_plugin_files.cmake
 file(GLOB files ${DIR}/hyx*)
 list(FILTER files EXCLUDE REGEX "\\.m$")  # the help texts beside them
 list(LENGTH files found)
@@ -14,48 +17,101 @@ if(NOT found EQUAL expected)
     message(FATAL_ERROR "${DIR}: ${found} plug-in files for ${expected} plug-ins")
 endif()
 
+# What a plug-in may import besides ZORHYX6 and the host's libraries.
+set(system_libraries "^(libc\\.so|libm\\.so|libdl\\.so|libpthread\\.so|ld-linux|libasan\\.so|libubsan\\.so)")
+if(HOST STREQUAL "octave")
+    # Octave's plug-ins run on Octave's own C++ runtime, as mkoctfile builds them.
+    string(APPEND system_libraries "|^(libstdc\\+\\+\\.so|libgcc_s\\.so)")
+else()
+    string(APPEND system_libraries "|^(libmx\\.so|libmex\\.so)$")
+endif()
+# Windows system DLLs (upper case), and the host's.
+set(system_dlls "^(KERNEL32|MSVCRT|UCRTBASE|VCRUNTIME[0-9]+|API-MS-WIN-[A-Z0-9-]+|LIBMX|LIBMEX)\\.DLL$")
+
 function(check_elf file)
-    find_program(NM nm REQUIRED)
+    find_program(READELF readelf REQUIRED)
     find_program(LDD ldd REQUIRED)
-    execute_process(COMMAND ${NM} -D --defined-only ${file} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
-    string(REGEX MATCHALL "[^\n]+" exported "${symbols}")
-    list(TRANSFORM exported REPLACE "^.* " "")
+    execute_process(COMMAND ${READELF} --dyn-syms -d -W ${file} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
+    # Defined dynamic symbols: those with a section index.
+    string(REGEX MATCHALL "[^\n]+ (GLOBAL|WEAK) +DEFAULT +[0-9]+ [^\n]+" defined "${dump}")
+    list(TRANSFORM defined REPLACE "^.* " "")
+    string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]+\\]" needed "${dump}")
+    list(TRANSFORM needed REPLACE "^.*\\[(.*)\\]$" "\\1")
+    set(problem "")
+    foreach(library IN LISTS needed)
+        if(NOT library MATCHES "${system_libraries}" AND NOT library MATCHES "ZORHYX6")
+            string(APPEND problem "imports ${library}\n")
+        endif()
+    endforeach()
     set(relocations "")
-    if(SELF_CONTAINED)
+    if(HOST STREQUAL "matlab")
         set(relocations -r)
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${LDD} ${relocations} ${file}
                     OUTPUT_VARIABLE deps COMMAND_ERROR_IS_FATAL ANY)
-    set(problem "")
     if(deps MATCHES "undefined symbol")
         string(APPEND problem "leaves symbols unresolved:\n${deps}\n")
     endif()
-    if(NOT deps MATCHES "libZORHYX6[^\n]*=> /")
+    if(NOT deps MATCHES "ZORHYX6[^\n]*=> /")
         string(APPEND problem "does not find ZORHYX6:\n${deps}\n")
     endif()
-    set(exported "${exported}" PARENT_SCOPE)
+    set(exported "${defined}" PARENT_SCOPE)
     set(problem "${problem}" PARENT_SCOPE)
 endfunction()
 
-function(check_pe file)
+function(check_pe file number)
     execute_process(COMMAND ${OBJDUMP} -p ${file} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n([^\n]+\n)*" names "${dump}")
     string(REGEX MATCHALL "\\[ *[0-9]+\\] [A-Za-z_][A-Za-z0-9_]*" exported "${names}")
     list(TRANSFORM exported REPLACE "^.* " "")
     set(problem "")
-    if(NOT dump MATCHES "DLL Name: ZORHYX6\\.dll\n[^\n]*\n(([^\n]+\n)*)")
-        set(problem "imports nothing from ZORHYX6.dll\n")
-    elseif(NOT CMAKE_MATCH_1 MATCHES "^([^\n]*<none>\n)+$")
-        set(problem "imports from ZORHYX6.dll by name:\n${CMAKE_MATCH_1}\n")
+    # One block per imported DLL: its name, a header line, then one line per
+    # import; an import by ordinal alone shows <none> for its name.
+    string(REGEX MATCHALL "DLL Name: [^\n]+\n[^\n]*\n([^\n]+\n)*" blocks "${dump}")
+    set(ordinals "")
+    foreach(block IN LISTS blocks)
+        string(REGEX MATCH "^DLL Name: ([^\n]+)" unused "${block}")
+        set(dll "${CMAKE_MATCH_1}")
+        string(TOUPPER "${dll}" upper)
+        if(upper STREQUAL "ZORHYX6.DLL")
+            string(REGEX MATCHALL "\n[^\n]+" imports "${block}")
+            list(REMOVE_AT imports 0)  # the header line
+            foreach(import IN LISTS imports)
+                if(import MATCHES "^\n\t[0-9a-f]+\t +([0-9a-f]+) +<none>$")
+                    math(EXPR ordinal "0x${CMAKE_MATCH_1}")
+                    list(APPEND ordinals ${ordinal})
+                    if(NOT ordinal EQUAL number AND NOT ordinal EQUAL 236 AND NOT ordinal EQUAL 237)
+                        string(APPEND problem "imports ordinal ${ordinal} of ZORHYX6.dll, its own is ${number}\n")
+                    endif()
+                else()
+                    string(STRIP "${import}" import)
+                    string(APPEND problem "imports from ZORHYX6.dll by name: ${import}\n")
+                endif()
+            endforeach()
+        elseif(NOT upper MATCHES "${system_dlls}")
+            string(APPEND problem "imports ${dll}\n")
+        endif()
+    endforeach()
+    if(NOT number IN_LIST ordinals)
+        string(APPEND problem "does not import its own export, ordinal ${number} of ZORHYX6.dll\n")
     endif()
     set(exported "${exported}" PARENT_SCOPE)
     set(problem "${problem}" PARENT_SCOPE)
 endfunction()
 
 set(failures "")
-foreach(file IN LISTS files)
+foreach(plugin IN LISTS PLUGINS)
+    string(REPLACE ":" ";" plugin "${plugin}")
+    list(GET plugin 0 name)
+    list(GET plugin 1 number)
+    file(GLOB file ${DIR}/${name}.*)
+    list(FILTER file EXCLUDE REGEX "\\.m$")
+    if(NOT file)
+        string(APPEND failures "${DIR}: no plug-in file for ${name}\n")
+        continue()
+    endif()
     if(OBJDUMP)
-        check_pe(${file})
+        check_pe(${file} ${number})
     else()
         check_elf(${file})
     endif()
@@ -63,10 +119,12 @@ foreach(file IN LISTS files)
         string(APPEND failures "${file} exports: ${exported}\n")
     endif()
     if(problem)
-        string(APPEND failures "${file} ${problem}")
+        string(REPLACE "\n" "\n    " problem "${problem}")
+        string(APPEND failures "${file}:\n    ${problem}\n")
     endif()
 endforeach()
 if(failures)
     message(FATAL_ERROR "${failures}")
 endif()
-message(STATUS "${found} plug-ins in ${DIR}: each exports mexFunction alone and finds ZORHYX6")
+message(STATUS "${found} plug-ins in ${DIR}: each exports mexFunction alone, imports only what it must, "
+               "and finds ZORHYX6")

@@ -1,6 +1,17 @@
 // Every plug-in against its catalogue row: its name in its messages, its
 // parameters and their names, its result, the export it calls and whether it
 // checks the library's error.
+#include <cmath>
+#include <ostream>
+#include <type_traits>
+#include <utility>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
 #include "support.hpp"
 
 namespace {
@@ -85,6 +96,9 @@ const Row kCatalogue[] = {
     {"hyxGETHYXVERSION", 250, {}, K::Double, false, D::Parameterless},
     {"hyxGETCHECKRANGEMODE", 234, {}, K::Int32, false, D::Parameterless},
 };
+
+// Test names and failure messages name the plug-in.
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class Catalogue : public LibraryTest, public ::testing::WithParamInterface<Row> {
 protected:
@@ -171,6 +185,93 @@ TEST_P(Catalogue, OutputMessage) {
     EXPECT_EQ(Call(row.name, Outputs(), Pointers(inputs)).message,
               "Function " + std::string(row.name) + ": can't create output matrix with type " + type + ".");
 }
+
+// The library's function of a number, found as MATLAB's loader finds it for a
+// plug-in: on Windows by ordinal alone, elsewhere by the table's name.
+void* ExportByNumber(int number, const char* name) {
+#if defined(_WIN32)
+    (void)name;
+    HMODULE library = GetModuleHandleA("ZORHYX6.dll");
+    return library ? reinterpret_cast<void*>(GetProcAddress(library, MAKEINTRESOURCEA(number))) : nullptr;
+#else
+    (void)number;
+    return dlsym(RTLD_DEFAULT, name);
+#endif
+}
+
+// Calls a function of the export table's type through a bare address, with
+// numbers for its parameters: for the functions that take and give numbers.
+template <class F>
+struct DirectCall {
+    static constexpr bool kNumeric = false;
+    static double Call(void*, const std::vector<double>&) { return NAN; }
+};
+template <class R, class... A>
+struct DirectCall<R (*)(A...)> {
+    static constexpr bool kNumeric = std::is_arithmetic_v<R> && (std::is_arithmetic_v<A> && ...);
+    static double Call(void* address, const std::vector<double>& args) {
+        if constexpr (kNumeric) return Invoke(address, args, std::index_sequence_for<A...>{});
+        else return NAN;
+    }
+    template <std::size_t... I>
+    static double Invoke(void* address, const std::vector<double>& args, std::index_sequence<I...>) {
+        return static_cast<double>(reinterpret_cast<R (*)(A...)>(address)(static_cast<A>(args.at(I))...));
+    }
+};
+
+struct Direct {
+    int number;
+    const char* name;
+    bool numeric;
+    double (*call)(void*, const std::vector<double>&);
+};
+#define HYX_DIRECT(number, result, name, params) \
+    {number, #name, DirectCall<decltype(&::name)>::kNumeric, &DirectCall<decltype(&::name)>::Call},
+const Direct kDirect[] = {ZORHYX6_EXPORTS(HYX_DIRECT)};
+#undef HYX_DIRECT
+
+const Direct* DirectOf(const Row& row) {
+    for (const Direct& d : kDirect)
+        if (d.number == row.number) return &d;
+    return nullptr;
+}
+
+// The plug-ins of functions that take and give numbers alone.
+std::vector<Row> NumericRows() {
+    std::vector<Row> rows;
+    for (const Row& row : kCatalogue) {
+        const Direct* direct = DirectOf(row);
+        if (direct && direct->numeric) rows.push_back(row);
+    }
+    return rows;
+}
+
+using ByNumber = Catalogue;
+
+// The plug-in computes what the library's function gives when it is called
+// directly by its number, from the same library state.
+TEST_P(ByNumber, GivesWhatItsExportGives) {
+    const Row& row = GetParam();
+    const Direct* direct = DirectOf(row);
+    void* address = ExportByNumber(row.number, direct->name);
+    ASSERT_NE(address, nullptr);
+
+    std::vector<double> args;
+    for (const Param& p : row.inputs) args.push_back(p.value);
+    auto fresh_library = [] {
+        zorhyx6_test_reset();
+        hyxgNEWIDNAME("N2");
+        hyxgNEWIDNAME("O2");
+    };
+    fresh_library();
+    const std::vector<Array> inputs = ValidInputs();
+    Outcome out = Call(row.name, 1, Pointers(inputs));
+    ASSERT_FALSE(out.failed) << out.message;
+    fresh_library();
+    EXPECT_EQ(mexhost::element(out.outputs.at(0).get(), 0), direct->call(address, args));
+}
+
+INSTANTIATE_TEST_SUITE_P(NumericPlugins, ByNumber, ::testing::ValuesIn(NumericRows()), Name);
 
 INSTANTIATE_TEST_SUITE_P(AllPlugins, Catalogue, ::testing::ValuesIn(kCatalogue), Name);
 

@@ -2,7 +2,11 @@
 // fault injection.
 #include "mexhost.hpp"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <csetjmp>
@@ -177,6 +181,27 @@ std::string as_call(const std::function<void()>& body) {
     return s.misuse;
 }
 
+#if defined(_WIN32)
+
+// As MATLAB does: the plug-in's own folder is searched first for the DLLs it
+// imports, so a ZORHYX6.dll beside it is found.
+Plugin::Plugin(const std::string& path) {
+    HMODULE module = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (!module)
+        throw std::runtime_error("cannot load " + path + ": Windows error " + std::to_string(GetLastError()));
+    FARPROC sym = GetProcAddress(module, "mexFunction");
+    if (!sym) {
+        FreeLibrary(module);
+        throw std::runtime_error("no mexFunction in " + path);
+    }
+    handle_ = module;
+    entry_ = reinterpret_cast<Entry>(reinterpret_cast<void*>(sym));
+}
+
+Plugin::~Plugin() { FreeLibrary(static_cast<HMODULE>(handle_)); }
+
+#else
+
 Plugin::Plugin(const std::string& path) {
     dlerror();
     handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -210,6 +235,8 @@ Plugin::~Plugin() {
     dlclose(handle_);
 #endif
 }
+
+#endif
 
 Outcome Plugin::call(int nlhs, const std::vector<const mxArray*>& inputs) {
     detail::HostState& s = detail::host_state();

@@ -73,7 +73,8 @@ struct Outcome {
 // Returns what body reported as misuse.
 std::string as_call(const std::function<void()>& body);
 
-// A plug-in loaded like MATLAB loads one: dlopen, then mexFunction.
+// A plug-in loaded like MATLAB loads one: dlopen (LoadLibraryEx on
+// Windows), then mexFunction.
 class Plugin {
 public:
     explicit Plugin(const std::string& path);

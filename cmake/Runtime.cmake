@@ -1,0 +1,21 @@
+# The C++ runtime of what MATLAB loads.
+#
+# MATLAB loads its own C++ runtime, often of another version than the
+# system's, and a plug-in that needs the system's libstdc++ can clash with
+# it. So the MATLAB plug-ins and the stand-in library carry their own copy
+# of libstdc++ and libgcc; their version scripts keep it private.
+#
+# With mingw-w64 the whole Windows build is linked statically (libstdc++,
+# libgcc and winpthread): neither Windows nor MATLAB ships mingw's runtime
+# DLLs, so nothing of ours may import them.
+
+if(MINGW)
+    add_link_options(-static)
+endif()
+
+# hyx_link_runtime_statically(<target>)
+function(hyx_link_runtime_statically target)
+    if(NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
+endfunction()
