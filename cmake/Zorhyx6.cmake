@@ -66,11 +66,14 @@ function(zorhyx6_import_library out_var)
 endfunction()
 
 # zorhyx6_runtime_name(<library> <out var>): the file name under which the
-# plug-ins look for a real library: its SONAME where it has one, else its
-# file name, which is what the linker then records.
+# plug-ins look for a real library: on Windows the module definition's
+# ZORHYX6.dll; elsewhere its SONAME where it has one, else its file name,
+# which is what the linker then records.
 function(zorhyx6_runtime_name library out_var)
     get_filename_component(name ${library} NAME)
-    if(CMAKE_OBJDUMP AND NOT WIN32 AND NOT APPLE)
+    if(WIN32)
+        set(name ZORHYX6.dll)  # the name the import library gives
+    elseif(CMAKE_OBJDUMP AND NOT APPLE)
         execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library} OUTPUT_VARIABLE dump ERROR_QUIET)
         if(dump MATCHES "\n *SONAME +([^\n]+)")
             set(name ${CMAKE_MATCH_1})
