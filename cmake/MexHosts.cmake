@@ -112,6 +112,15 @@ if(HYX_HAVE_OCTAVE)
     list(APPEND HYX_HOSTS octave)
 endif()
 
+# The hosts whose plug-ins are installed, each into a toolbox folder of its
+# own, <host>/hyx. Plug-ins built for our own host need its test libmx and
+# libmex: they are test artefacts, not MATLAB plug-ins.
+set(HYX_INSTALL_HOSTS ${HYX_HOSTS})
+if(HYX_OWN_HOST)
+    list(REMOVE_ITEM HYX_INSTALL_HOSTS matlab)
+endif()
+set(HYX_HELP_DIR ${CMAKE_BINARY_DIR}/help)
+
 # Every built plug-in, for the tests.
 set_property(GLOBAL PROPERTY HYX_PLUGINS "")
 
@@ -141,6 +150,7 @@ endfunction()
 function(hyx_add_plugin name source)
     cmake_parse_arguments(arg "" "" "LINK" ${ARGN})
     set_property(GLOBAL APPEND PROPERTY HYX_PLUGINS ${name})
+    hyx_write_help(${name} ${source} ${HYX_HELP_DIR})
     foreach(host IN LISTS HYX_HOSTS)
         set(libs)
         foreach(lib IN LISTS arg_LINK ITEMS hyx_entry)
@@ -163,9 +173,12 @@ function(hyx_add_plugin name source)
             LIBRARY_OUTPUT_DIRECTORY ${HYX_MEX_DIR}/${host}
             RUNTIME_OUTPUT_DIRECTORY ${HYX_MEX_DIR}/${host}
             INSTALL_RPATH "${HYX_RPATH_ORIGIN}")
-        install(TARGETS ${name}_${host} LIBRARY DESTINATION ${host} RUNTIME DESTINATION ${host})
-        hyx_write_help(${name} ${source} ${HYX_MEX_DIR}/${host})
-        install(FILES ${HYX_MEX_DIR}/${host}/${name}.m DESTINATION ${host})
+        configure_file(${HYX_HELP_DIR}/${name}.m ${HYX_MEX_DIR}/${host}/${name}.m COPYONLY)
+        if(host IN_LIST HYX_INSTALL_HOSTS)
+            install(TARGETS ${name}_${host} LIBRARY DESTINATION ${host}/${PROJECT_NAME}
+                                          RUNTIME DESTINATION ${host}/${PROJECT_NAME})
+            install(FILES ${HYX_HELP_DIR}/${name}.m DESTINATION ${host}/${PROJECT_NAME})
+        endif()
     endforeach()
 endfunction()
 

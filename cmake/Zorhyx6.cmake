@@ -112,3 +112,16 @@ else()
         IMPORTED_NO_SONAME ON
         INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/framework)
 endif()
+
+# zorhyx6_install(<destination>)
+# Installs the library the plug-ins link under the name they look for: the
+# stand-in, or a real library under its runtime name.
+function(zorhyx6_install destination)
+    if(HYX_STANDIN_LIBRARY)
+        install(TARGETS ZORHYX6 LIBRARY DESTINATION ${destination} RUNTIME DESTINATION ${destination})
+    else()
+        zorhyx6_runtime_name(${ZORHYX6_LIBRARY} name)
+        get_filename_component(file ${ZORHYX6_LIBRARY} REALPATH)
+        install(PROGRAMS ${file} DESTINATION ${destination} RENAME ${name})
+    endif()
+endfunction()
