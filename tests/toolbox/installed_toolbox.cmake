@@ -1,0 +1,34 @@
+# Installs the build into a fresh prefix outside the source tree and checks
+# the Octave toolbox folder there as a user meets it: Octave started in
+# another folder, without LD_LIBRARY_PATH, so the plug-ins must find the
+# ZORHYX6 installed beside them.
+#
+#   cmake -DBUILD=<build dir> -DOCTAVE=<octave-cli> -DNAMES=<plug-ins> -DOWN_HOST=<ON|OFF> -P installed_toolbox.cmake
+
+string(RANDOM LENGTH 10 tag)
+set(root /tmp/hyx-toolbox-${tag})
+set(prefix ${root}/prefix)
+file(MAKE_DIRECTORY ${root}/work)
+
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix}
+                OUTPUT_QUIET RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+if(OWN_HOST AND EXISTS ${prefix}/matlab)
+    message(FATAL_ERROR "plug-ins for our own test host were installed as MATLAB plug-ins: ${prefix}/matlab")
+endif()
+file(GLOB library ${prefix}/octave/hyx/libZORHYX6.so*)
+if(NOT library OR NOT EXISTS ${prefix}/octave/hyx/Contents.m)
+    message(FATAL_ERROR "the toolbox folder ${prefix}/octave/hyx lacks ZORHYX6 or Contents.m")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
+                        ${OCTAVE} --no-gui --norc --no-history --quiet
+                        ${CMAKE_CURRENT_LIST_DIR}/check_toolbox.m ${prefix}/octave/hyx ${NAMES}
+                WORKING_DIRECTORY ${root}/work
+                RESULT_VARIABLE failed)
+file(REMOVE_RECURSE ${root})
+if(failed)
+    message(FATAL_ERROR "the installed toolbox failed its check")
+endif()
