@@ -312,6 +312,8 @@ function(hyx_write_contents folder)
         endif()
     endforeach()
     string(APPEND text
+        "%\n% Demo\n"
+        "%   hyx_demo                         - A tour of the functions, with two figures saved as PNG.\n"
         "%\n% Units, ranges and meaning of all numbers are those of the ZORHYX6 in use.\n"
         "% Settings and gases live in the library: one instance per MATLAB or Octave\n"
         "% process, shared by every function above.\n")

@@ -28,7 +28,20 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
                         ${CMAKE_CURRENT_LIST_DIR}/check_toolbox.m ${prefix}/octave/hyx ${NAMES}
                 WORKING_DIRECTORY ${root}/work
                 RESULT_VARIABLE failed)
-file(REMOVE_RECURSE ${root})
 if(failed)
+    file(REMOVE_RECURSE ${root})
     message(FATAL_ERROR "the installed toolbox failed its check")
+endif()
+
+# The demo, headless, as scripts/demo runs it: it must end and leave its figures.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH --unset=DISPLAY
+                        ${OCTAVE} --no-gui --norc --no-history --quiet --eval
+                        "graphics_toolkit('gnuplot'); warning('off', 'Octave:gnuplot-graphics'); addpath('${prefix}/octave/hyx'); hyx_demo()"
+                WORKING_DIRECTORY ${root}/work
+                RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(GLOB figures ${root}/work/hyx_demo_*.png)
+list(LENGTH figures count)
+file(REMOVE_RECURSE ${root})
+if(failed OR NOT count EQUAL 2)
+    message(FATAL_ERROR "the demo failed or left ${count} figures, not 2:\n${output}")
 endif()
