@@ -289,12 +289,15 @@ function(hyx_write_help name source folder)
 endfunction()
 
 # hyx_write_contents(<folder> <plug-in>...)
-# Contents.m: every plug-in with its summary, by family, in the table's order.
+# Contents.m: every plug-in with its summary, by family, in the table's order;
+# and INDEX, the same list for Octave's pkg.
 function(hyx_write_contents folder)
     string(CONCAT text "% hyx: the ZORHYX6 property library for MATLAB and Octave, on whole arrays\n"
                        "% Version ${PROJECT_VERSION}\n")
+    set(index "hyx >> ZORHYX6 property library on whole arrays\n")
     foreach(family IN LISTS HYX_FAMILIES)
         set(rows "")
+        set(names "")
         foreach(entry IN LISTS ZORHYX6_ENTRIES)
             string(REGEX MATCH "^[0-9]+\\|[^|]+\\|([^|]+)\\|" unused "${entry}")
             set(name ${CMAKE_MATCH_1})
@@ -304,13 +307,17 @@ function(hyx_write_contents folder)
                 math(EXPR pad "33 - ${length}")
                 string(REPEAT " " ${pad} gap)
                 string(APPEND rows "%   ${name}${gap}- ${summary}\n")
+                string(APPEND names " ${name}\n")
             endif()
         endforeach()
         if(rows)
             _hyx_capitalize("${family}" heading)
             string(APPEND text "%\n% ${heading}\n${rows}")
+            string(APPEND index "${heading}\n${names}")
         endif()
     endforeach()
+    string(APPEND index "Demo\n hyx_demo\n")
+    file(CONFIGURE OUTPUT ${folder}/INDEX CONTENT "${index}" @ONLY)
     string(APPEND text
         "%\n% Demo\n"
         "%   hyx_demo                         - A tour of the functions, with two figures saved as PNG.\n"

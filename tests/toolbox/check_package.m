@@ -1,0 +1,34 @@
+% Checks the Octave package installed in a package prefix of its own as a
+% user meets it, in an Octave other than the one that installed it: pkg
+% load, the functions and their help (check_functions.m), and pkg test.
+%
+%   octave-cli --no-gui --norc --no-history --quiet check_package.m <prefix> <names...>
+%
+% Run it from a scratch folder: pkg test writes its log there. Prints one
+% line per fault and "N functions, N faults"; exit status 1 on a fault.
+
+args = argv();
+[prefix, names] = deal(args{1}, args(2:end));
+addpath(fileparts(mfilename("fullpath")));
+pkg("local_list", fullfile(prefix, "packages"));
+faults = {};
+try
+  pkg("load", "hyx");
+  folder = fileparts(which("hyxTHERMCONDPTX"));
+  faults = check_functions(folder, names);
+  if isempty(which("hyx_demo"))
+    faults{end+1} = "hyx_demo is not on the path after pkg load";
+  end
+  report = evalc("pkg test hyx");
+  pass = str2double(regexp(report, "PASS +([0-9]+)", "tokens", "once"));
+  fail = str2double(regexp(report, "FAIL +([0-9]+)", "tokens", "once"));
+  printf("pkg test hyx: %d passed, %d failed\n", pass, fail);
+  if isempty(pass) || isnan(pass) || pass == 0 || fail != 0
+    faults{end+1} = sprintf("pkg test hyx:\n%s", report);
+  end
+catch err
+  faults{end+1} = err.message;
+end
+cellfun(@(f) printf("FAULT %s\n", f), faults);
+printf("%d functions, %d faults\n", numel(names), numel(faults));
+exit(double(!isempty(faults)));

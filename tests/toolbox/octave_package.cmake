@@ -1,0 +1,28 @@
+# Builds the Octave package, installs it with pkg into a package prefix of
+# its own outside the source tree, and checks it from a fresh Octave
+# (check_package.m). Without LD_LIBRARY_PATH: the plug-ins must find the
+# ZORHYX6 installed beside them.
+#
+#   cmake -DBUILD=<build dir> -DTARBALL=<tar.gz> -DOCTAVE=<octave-cli> -DNAMES=<plug-ins> -P octave_package.cmake
+
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target octave-package RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "cannot build the target octave-package")
+endif()
+
+string(RANDOM LENGTH 10 tag)
+set(root /tmp/hyx-package-${tag})
+file(MAKE_DIRECTORY ${root}/work)
+set(octave ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${OCTAVE} --no-gui --norc --no-history --quiet)
+
+execute_process(COMMAND ${octave} --eval
+                        "pkg prefix ${root}/share ${root}/arch; pkg local_list ${root}/packages; pkg install ${TARBALL}"
+                WORKING_DIRECTORY ${root}/work RESULT_VARIABLE failed)
+if(NOT failed)
+    execute_process(COMMAND ${octave} ${CMAKE_CURRENT_LIST_DIR}/check_package.m ${root} ${NAMES}
+                    WORKING_DIRECTORY ${root}/work RESULT_VARIABLE failed)
+endif()
+file(REMOVE_RECURSE ${root})
+if(failed)
+    message(FATAL_ERROR "the Octave package failed to install or its check")
+endif()
