@@ -1,5 +1,6 @@
 # Builds the Octave package, installs it with pkg into a package prefix of
-# its own outside the source tree, and checks it from a fresh Octave
+# its own outside the source tree (-local: also as root, not in the list of
+# the whole system), and checks it from a fresh Octave
 # (check_package.m). Without LD_LIBRARY_PATH: the plug-ins must find the
 # ZORHYX6 installed beside them.
 #
@@ -16,7 +17,7 @@ file(MAKE_DIRECTORY ${root}/work)
 set(octave ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${OCTAVE} --no-gui --norc --no-history --quiet)
 
 execute_process(COMMAND ${octave} --eval
-                        "pkg prefix ${root}/share ${root}/arch; pkg local_list ${root}/packages; pkg install ${TARBALL}"
+                        "pkg prefix ${root}/share ${root}/arch; pkg local_list ${root}/packages; pkg install -local ${TARBALL}"
                 WORKING_DIRECTORY ${root}/work RESULT_VARIABLE failed)
 if(NOT failed)
     execute_process(COMMAND ${octave} ${CMAKE_CURRENT_LIST_DIR}/check_package.m ${root} ${NAMES}
