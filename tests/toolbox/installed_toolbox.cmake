@@ -36,7 +36,7 @@ endif()
 # The demo, headless, as scripts/demo runs it: it must end and leave its figures.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH --unset=DISPLAY
                         ${OCTAVE} --no-gui --norc --no-history --quiet --eval
-                        "graphics_toolkit('gnuplot'); warning('off', 'Octave:gnuplot-graphics'); addpath('${prefix}/octave/hyx'); hyx_demo()"
+                        "warning('off', 'Octave:gnuplot-graphics'); graphics_toolkit('gnuplot'); addpath('${prefix}/octave/hyx'); hyx_demo()"
                 WORKING_DIRECTORY ${root}/work
                 RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 file(GLOB figures ${root}/work/hyx_demo_*.png)
