@@ -225,8 +225,8 @@ function(hyx_write_help name source folder)
             string(APPEND text
                 "%     Each element holds what the library's setter returned for that\n"
                 "%     element, unchanged; whether that is the previous setting, the new\n"
-                "%     one or a status is the library's to say. The elements are set one\n"
-                "%     after another, so the last one is the setting that stays.\n")
+                "%     one or a status is the library's to say. The library is called for\n"
+                "%     each element in turn, for the last element last.\n")
         endif()
     endif()
 
