@@ -182,7 +182,7 @@ function(hyx_write_help name source folder)
         list(LENGTH texts text_count)
         if(text_count LESS count)
             string(APPEND text "%   Logical, char, struct, cell and sparse arrays are refused for numeric\n"
-                               "%   inputs.\n")
+                               "%   inputs. A complex input gives its real parts alone.\n")
         endif()
         if(count GREATER 1)
             string(APPEND text "%   Inputs of different sizes pair element by element: an input with\n"
