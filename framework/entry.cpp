@@ -2,16 +2,44 @@
 #include <mex.h>
 
 #include "gateway.hpp"
+#include "zorhyx6.h"
 
 #if defined(_WIN32)
+#include <windows.h>
 #define HYX_ENTRY __declspec(dllexport)
 #else
+#include <dlfcn.h>
 #define HYX_ENTRY __attribute__((visibility("default")))
 #endif
 
+namespace {
+
+// ZORHYX6's settings, last error and gases belong to the process, yet the
+// loader would unload the library with the last plug-in that uses it
+// (`clear functions`, `clear mex`), and a gas identifier kept in a variable
+// would then name another gas. Each plug-in, as it is loaded, pins the
+// library for the life of the process; nothing is kept to remember it.
+__attribute__((constructor)) void PinLibrary() {
+#if defined(_WIN32)
+    // By the name the import library binds: the address of an import is the
+    // plug-in's own stub, not a place in the library.
+    HMODULE library;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, L"ZORHYX6.dll", &library);
+#else
+    // The file the loader took, found from one of its functions.
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void*>(&hyxGETLASTERROR), &info) == 0 || !info.dli_fname) return;
+    if (void* library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(library);
+#endif
+}
+
+}  // namespace
+
 extern "C" HYX_ENTRY void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
     // Run() has let go of every C++ object of the call when it returns; only
-    // then may MATLAB's error call, which does not return, end the call.
+    // then may MATLAB's error call, which does not return, end the call. Any
+    // exception other than the framework's own failures leaves through here
+    // to the host unchanged.
     hyx::ErrorText error;
     if (!hyx::Run(hyx::gateway, hyx::Call{nlhs, plhs, nrhs, prhs}, error)) mexErrMsgTxt(error.text);
 }

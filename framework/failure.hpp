@@ -1,30 +1,55 @@
 #pragma once
 
-#include <string>
+#include <cstdio>
+#include <memory>
+#include <new>
 #include <utility>
+
+#include "messages.hpp"
 
 namespace hyx {
 
 // A failure that ends the MATLAB call with its message. Internal code throws
 // it; only the entry point turns it into MATLAB's error, after every C++
-// object of the call is gone.
+// object of the call is gone. It holds its text in place: a failure, out of
+// memory included, is reported without allocating.
 class Failure {
 public:
-    explicit Failure(std::string message) : own_(std::move(message)) {}
+    explicit Failure(const msg::Message& message) : own_(message) {}
+    explicit Failure(const char* text) { std::snprintf(own_.text, sizeof own_.text, "%s", text); }
 
     // The library's own error text, passed on unchanged.
     static Failure Library(const char* text) {
-        Failure f{std::string()};
+        Failure f{""};
         f.library_ = text;
         return f;
     }
+    // An allocation of the framework's own failed; the entry point names the
+    // function in the message.
+    static Failure OutOfMemory() {
+        Failure f{""};
+        f.out_of_memory_ = true;
+        return f;
+    }
 
-    const char* Text() const { return library_ ? library_ : own_.c_str(); }
+    const char* Text() const { return library_ ? library_ : own_.text; }
     bool IsLibraryText() const { return library_ != nullptr; }
+    bool IsOutOfMemory() const { return out_of_memory_; }
 
 private:
-    std::string own_;
+    msg::Message own_;
     const char* library_ = nullptr;
+    bool out_of_memory_ = false;
 };
+
+// The framework's own heap objects: an allocation that fails is the
+// out-of-memory failure, never a std::bad_alloc, which would look like the
+// host's own.
+template <class T, class... A>
+std::unique_ptr<T> Own(A&&... args) {
+    T* object = new (std::nothrow) T(std::forward<A>(args)...);
+    if (!object) throw Failure::OutOfMemory();
+    return std::unique_ptr<T>(object);
+}
 
 }  // namespace hyx

@@ -1,7 +1,6 @@
 #include "gateway.hpp"
 
 #include <cstdio>
-#include <new>
 
 #include "failure.hpp"
 #include "messages.hpp"
@@ -25,10 +24,9 @@ ResultClass ClassOf(Result result) {
     return {mxCHAR_CLASS, "string", sizeof(char)};
 }
 
-template <class... Args>
-void Keep(ErrorText& error, const char* format, Args... args) {
-    std::snprintf(error.own, sizeof error.own, format, args...);
-    error.text = error.own;
+void Keep(ErrorText& error, const char* text) {
+    std::snprintf(error.own.text, sizeof error.own.text, "%s", text);
+    error.text = error.own.text;
 }
 
 }  // namespace
@@ -56,17 +54,18 @@ void CheckLibraryError(const Gateway& g) {
     throw Failure::Library(text);
 }
 
-bool Run(const Gateway& g, const Call& call, ErrorText& error) noexcept {
+bool Run(const Gateway& g, const Call& call, ErrorText& error) {
+    // Only the framework's own failures are caught here. Anything else is
+    // the host's: its errors, interrupts and out-of-memory exits, thrown by
+    // whatever C++ runtime it uses. They pass on unchanged, and the call's
+    // C++ objects are released as they unwind through them.
     try {
         g.driver(g, call);
         return true;
     } catch (const Failure& failure) {
         if (failure.IsLibraryText()) error.text = failure.Text();
-        else Keep(error, "%s", failure.Text());
-    } catch (const std::bad_alloc&) {
-        Keep(error, msg::kOutOfMemoryFormat, g.name);
-    } catch (...) {
-        Keep(error, msg::kInternalFormat, g.name);
+        else if (failure.IsOutOfMemory()) Keep(error, msg::OutOfMemory(g.name).text);
+        else Keep(error, failure.Text());
     }
     return false;
 }

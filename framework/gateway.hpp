@@ -9,6 +9,7 @@
 
 #include <mex.h>
 
+#include "messages.hpp"
 #include "numeric_cursors.hpp"
 #include "zorhyx6.h"
 
@@ -72,10 +73,11 @@ void CheckLibraryError(const Gateway& g);
 // call, so nothing needs destroying once MATLAB's error call has it.
 struct ErrorText {
     const char* text = nullptr;
-    char own[1024];
+    msg::Message own;
 };
 
-// Runs g's driver. False, with error set, when the call must fail.
-bool Run(const Gateway& g, const Call& call, ErrorText& error) noexcept;
+// Runs g's driver. False, with error set, when the call fails with one of
+// the framework's own failures; every other exception passes through.
+bool Run(const Gateway& g, const Call& call, ErrorText& error);
 
 }  // namespace hyx

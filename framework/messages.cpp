@@ -1,56 +1,65 @@
 #include "messages.hpp"
 
+#include <cstdio>
+
 namespace hyx::msg {
 
 namespace {
 
-std::string Function(const char* function) { return std::string("Function ") + function; }
+template <class... A>
+Message Format(const char* format, A... args) {
+    Message m;
+    std::snprintf(m.text, sizeof m.text, format, args...);
+    return m;
+}
 
-std::string InputArgument(const char* function, std::size_t position, const char* parameter) {
-    return Function(function) + " requires " + std::to_string(position) + " input argument (" + parameter + ")";
+// "Function NAME requires N input argument (PARAMETER) be type of WHAT"
+Message InputArgument(const char* function, std::size_t position, const char* parameter, const char* what) {
+    return Format("Function %s requires %zu input argument (%s) be type of %s", function, position, parameter, what);
 }
 
 }  // namespace
 
-std::string InputCount(const char* function, std::size_t inputs) {
-    return Function(function) + " requires " + std::to_string(inputs) +
-           (inputs >= 2 ? " input arguments." : " input argument.");
+Message InputCount(const char* function, std::size_t inputs) {
+    return Format("Function %s requires %zu input argument%s.", function, inputs, inputs >= 2 ? "s" : "");
 }
 
-std::string OutputCount(const char* function, const char* counts, bool plural) {
-    return Function(function) + " requires " + counts + (plural ? " output arguments." : " output argument.");
+Message OutputCount(const char* function, const char* counts, bool plural) {
+    return Format("Function %s requires %s output argument%s.", function, counts, plural ? "s" : "");
 }
 
-std::string NumericClass(const char* function, std::size_t position, const char* parameter) {
-    return InputArgument(function, position, parameter) +
-           " be type of numeric. Try to use MATLAB function 'double(x), int32(x), int64() etc'.";
+Message NumericClass(const char* function, std::size_t position, const char* parameter) {
+    return InputArgument(function, position, parameter,
+                         "numeric. Try to use MATLAB function 'double(x), int32(x), int64() etc'.");
 }
 
-std::string SparseInput(const char* function, std::size_t position, const char* parameter) {
-    return InputArgument(function, position, parameter) +
-           " be type of full numeric, not sparse. Try to use MATLAB function 'full(x)'.";
+Message SparseInput(const char* function, std::size_t position, const char* parameter) {
+    return InputArgument(function, position, parameter,
+                         "full numeric, not sparse. Try to use MATLAB function 'full(x)'.");
 }
 
-std::string TextInput(const char* function, std::size_t position) {
-    return Function(function) + " requires input argument #" + std::to_string(position) +
-           " be type of const char. Try to use MATLAB's type conversion functions.";
+Message TextInput(const char* function, std::size_t position) {
+    return Format("Function %s requires input argument #%zu be type of const char. "
+                  "Try to use MATLAB's type conversion functions.",
+                  function, position);
 }
 
-std::string ZeroSize(const char* function) {
-    return Function(function) + " can't process zero size of elements in arguments arrays.";
+Message ZeroSize(const char* function) {
+    return Format("Function %s can't process zero size of elements in arguments arrays.", function);
 }
 
-std::string OutputMatrix(const char* function, const char* type) {
-    return Function(function) + ": can't create output matrix with type " + type + ".";
+Message OutputMatrix(const char* function, const char* type) {
+    return Format("Function %s: can't create output matrix with type %s.", function, type);
 }
 
-std::string OutputParameter(const char* function, std::size_t number, const char* property) {
-    return Function(function) + ": can't create matrix for output parameter #" + std::to_string(number) + " " +
-           property + ".";
+Message OutputParameter(const char* function, std::size_t number, const char* property) {
+    return Format("Function %s: can't create matrix for output parameter #%zu %s.", function, number, property);
 }
 
-std::string LibraryWithoutText(const char* function, long code) {
-    return Function(function) + ": the library reported error " + std::to_string(code) + " without a text.";
+Message LibraryWithoutText(const char* function, long code) {
+    return Format("Function %s: the library reported error %ld without a text.", function, code);
 }
+
+Message OutOfMemory(const char* function) { return Format("Function %s: out of memory.", function); }
 
 }  // namespace hyx::msg

@@ -3,32 +3,34 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 namespace hyx::msg {
 
+// A message, built in place: a failure needs no memory to be reported.
+struct Message {
+    char text[256];
+};
+
 // "Function NAME requires N input argument(s)."; the plural from two on.
-std::string InputCount(const char* function, std::size_t inputs);
+Message InputCount(const char* function, std::size_t inputs);
 // "Function NAME requires 0 or 1 output arguments.", with the counts allowed
 // and the word in the form the driver uses.
-std::string OutputCount(const char* function, const char* counts, bool plural);
+Message OutputCount(const char* function, const char* counts, bool plural);
 // A numeric parameter given an array of a class without a cursor.
-std::string NumericClass(const char* function, std::size_t position, const char* parameter);
+Message NumericClass(const char* function, std::size_t position, const char* parameter);
 // A numeric parameter given a sparse array, whose data does not hold every element.
-std::string SparseInput(const char* function, std::size_t position, const char* parameter);
+Message SparseInput(const char* function, std::size_t position, const char* parameter);
 // A text parameter whose input has no elements.
-std::string TextInput(const char* function, std::size_t position);
-std::string ZeroSize(const char* function);
+Message TextInput(const char* function, std::size_t position);
+Message ZeroSize(const char* function);
 // An output array not created; type is the result's class name or "string".
-std::string OutputMatrix(const char* function, const char* type);
+Message OutputMatrix(const char* function, const char* type);
 // Output 1 + number of a property-set function not created.
-std::string OutputParameter(const char* function, std::size_t number, const char* property);
+Message OutputParameter(const char* function, std::size_t number, const char* property);
 // The library reported an error but gave no text for it.
-std::string LibraryWithoutText(const char* function, long code);
-// printf formats with the function's name, for failures that may come from
-// the allocator itself: they are filled in without allocating.
-inline constexpr const char kOutOfMemoryFormat[] = "Function %s: out of memory.";
-inline constexpr const char kInternalFormat[] = "Function %s: internal error.";
+Message LibraryWithoutText(const char* function, long code);
+// An allocation of the plug-in's own failed.
+Message OutOfMemory(const char* function);
 
 // The string cursors' messages, which name no function.
 inline constexpr const char kNotCharsOrCells[] =

@@ -23,6 +23,10 @@ static_assert(static_cast<int>(Api::Calloc) == detail::kCalloc &&
                   static_cast<int>(Api::CreateString) == detail::kCreateString &&
                   static_cast<int>(Api::GetString) == detail::kGetString,
               "Api and the host's counters must agree");
+static_assert(static_cast<int>(Fault::Null) == detail::kNull &&
+                  static_cast<int>(Fault::ThrowBadAlloc) == detail::kThrowBadAlloc &&
+                  static_cast<int>(Fault::ThrowForeign) == detail::kThrowForeign,
+              "Fault and the host's fault kinds must agree");
 
 namespace {
 
@@ -157,9 +161,10 @@ Array structure() {
 
 Array function_handle() { return owned(detail::create_function_handle()); }
 
-void fail_nth(Api api, int k) {
+void fail_nth(Api api, int k, Fault fault) {
     if (k < 1) throw std::invalid_argument("fail_nth: k counts from 1");
-    detail::host_state().pending[static_cast<int>(api)].push_back(k);
+    detail::host_state().pending[static_cast<int>(api)].push_back(
+        {k, static_cast<detail::FaultKind>(static_cast<int>(fault))});
 }
 
 int calls_in_last_call(Api api) { return detail::host_state().calls[static_cast<int>(api)]; }
@@ -259,11 +264,17 @@ Outcome Plugin::call(int nlhs, const std::vector<const mxArray*>& inputs) {
     detail::begin_call(plhs.get(), slots);
     try {
         out.failed = !run_guarded(entry_, nlhs, plhs.get(), static_cast<int>(inputs.size()), prhs.get());
+    } catch (const detail::HostOutOfMemory&) {
+        out.thrown = "bad_alloc";
+    } catch (const detail::HostForeignException&) {
+        out.thrown = "foreign";
     } catch (const std::exception& e) {
         escaped = e.what();
     } catch (...) {
         escaped = "an exception of unknown type";
     }
+    // The host's own exception ends the call as the host's error.
+    if (!out.thrown.empty()) out.failed = true;
     if (!escaped.empty()) {
         // MATLAB turns this into an error of the call, as do we.
         out.failed = true;

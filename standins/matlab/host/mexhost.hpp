@@ -47,9 +47,16 @@ Array function_handle();
 
 // The calls of the host that a test can make fail.
 enum class Api { Calloc, CreateNumericArray, CreateString, GetString };
-// In the next plug-in call only, the k-th (1-based) call of api fails:
-// returns null (mxGetString returns 1). Several may be armed at once.
-void fail_nth(Api api, int k);
+// How an armed call fails: it returns null (mxGetString returns 1), as
+// MATLAB's interface documents; or it throws an exception of the host's own,
+// which must pass through the plug-in back to the host: a std::bad_alloc of
+// the host's, as Octave's allocators throw, or one of a type that derives
+// from nothing the plug-in knows, as an exception of another C++ runtime
+// (MATLAB's own out-of-memory exit) looks to it.
+enum class Fault { Null, ThrowBadAlloc, ThrowForeign };
+// In the next plug-in call only, the k-th (1-based) call of api fails.
+// Several may be armed at once.
+void fail_nth(Api api, int k, Fault fault = Fault::Null);
 // How often api was called during the last plug-in call.
 int calls_in_last_call(Api api);
 
@@ -64,6 +71,10 @@ struct Outcome {
     std::vector<Array> outputs;   // plhs as the plug-in left it (null where unset);
                                   // empty when the call failed
     std::string misuse;           // API misuse the host caught, one per line; empty when fine
+    // The host's own exception (Fault) that came back out of mexFunction:
+    // "bad_alloc" or "foreign"; empty when none. The call then failed, with
+    // no message of the plug-in's.
+    std::string thrown;
 };
 
 // Runs body as the inside of a plug-in call, for testing code that a

@@ -32,8 +32,13 @@ bool injected_failure(ApiIndex api) {
     HostState& s = host_state();
     if (!s.active) return false;
     const int n = ++s.calls[api];
-    const std::vector<int>& armed = s.armed[api];
-    return std::find(armed.begin(), armed.end(), n) != armed.end();
+    for (const ArmedFault& f : s.armed[api]) {
+        if (f.k != n) continue;
+        if (f.kind == kThrowBadAlloc) throw HostOutOfMemory();
+        if (f.kind == kThrowForeign) throw HostForeignException();
+        return true;
+    }
+    return false;
 }
 
 void begin_call(mxArray** plhs, std::size_t nplhs) {

@@ -6,6 +6,7 @@
 
 #include <csetjmp>
 #include <cstddef>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -36,6 +37,23 @@ namespace detail {
 
 // Same order as mexhost::Api.
 enum ApiIndex { kCalloc, kCreateNumericArray, kCreateString, kGetString, kApiCount };
+// Same order as mexhost::Fault.
+enum FaultKind { kNull, kThrowBadAlloc, kThrowForeign };
+
+// The host's own exceptions, which a plug-in must let pass: a std::bad_alloc
+// of the host's, as Octave's allocators throw, and a type that derives from
+// nothing a plug-in knows, as a foreign C++ runtime's exception looks to it.
+struct MEXHOST_API HostOutOfMemory : std::bad_alloc {
+    const char* what() const noexcept override { return "mexhost: out of memory"; }
+};
+struct MEXHOST_API HostForeignException {
+    int code = 0xE06D;
+};
+
+struct ArmedFault {
+    int k;  // the k-th call, from 1
+    FaultKind kind;
+};
 
 struct HostState {
     // Every array and every mxCalloc block alive, so that a stale or foreign
@@ -54,8 +72,8 @@ struct HostState {
     std::unordered_set<mxArray*> temporaries;
 
     // Fault injection: armed for the next call, then active during it.
-    std::vector<int> pending[kApiCount];
-    std::vector<int> armed[kApiCount];
+    std::vector<ArmedFault> pending[kApiCount];
+    std::vector<ArmedFault> armed[kApiCount];
     int calls[kApiCount] = {};
 };
 
@@ -65,7 +83,8 @@ MEXHOST_API HostState& host_state();
 // it when no call is in progress).
 MEXHOST_API void report_misuse(const std::string& what);
 
-// Counts a call of api and says whether fault injection makes it fail.
+// Counts a call of api and says whether fault injection makes it fail;
+// throws instead when the fault armed for it is a throw.
 bool injected_failure(ApiIndex api);
 
 // Starts a call: plhs is watched, arms become active, counters restart.
