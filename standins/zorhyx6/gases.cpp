@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "standin.hpp"
@@ -40,6 +44,19 @@ struct Gas {
 
 std::vector<Gas> gases;  // ascending id, since ids are never reused
 std::int64_t next_id = 1;
+// The ids of the gases of each name, so that a name is found without a
+// scan of the table.
+std::map<std::string, std::set<ZORLONG>, std::less<>> ids_by_name;
+
+// At most this many characters of a text are quoted in an error text: the
+// text may be as long as MATLAB's largest array.
+constexpr std::size_t kQuotedLength = 64;
+
+// "text", or its first kQuotedLength characters and "..." inside the quotes.
+std::string quoted(const char* text) {
+    const std::size_t n = strnlen(text, kQuotedLength + 1);
+    return '"' + std::string(text, std::min(n, kQuotedLength)) + (n > kQuotedLength ? "...\"" : "\"");
+}
 
 double total(const Mixture& m) {
     double sum = 0;
@@ -77,10 +94,10 @@ Gas* find_gas(ZORLONG id) {
     return it != gases.end() && it->id == id ? &*it : nullptr;
 }
 
+// The first (lowest id) gas of that name.
 const Gas* find_named_gas(const char* name) {
-    for (const Gas& g : gases)
-        if (g.named && g.name == name) return &g;
-    return nullptr;
+    auto it = ids_by_name.find(std::string_view(name));
+    return it == ids_by_name.end() ? nullptr : find_gas(*it->second.begin());
 }
 
 int find_component(const char* name) {
@@ -121,13 +138,13 @@ bool resolve_text(const Export& e, int k, const char* text, Mixture& m) {
     } else {
         const int c = find_component(text);
         if (c < 0) {
-            refuse(e, kUnknownGasName, std::string("unknown gas \"") + text + "\"");
+            refuse(e, kUnknownGasName, "unknown gas " + quoted(text));
             return false;
         }
         m = pure(c);
     }
     if (total(m) == 0) {
-        refuse(e, kEmptyGas, std::string("gas \"") + text + "\" is empty");
+        refuse(e, kEmptyGas, "gas " + quoted(text) + " is empty");
         return false;
     }
     return true;
@@ -155,6 +172,7 @@ ZORLONG new_gas(const Export& e, bool named, const char* name, const Mixture& m)
     }
     const ZORLONG id = static_cast<ZORLONG>(next_id++);
     gases.push_back(Gas{id, named, named ? std::string(name) : std::string(), m});
+    if (named) ids_by_name[gases.back().name].insert(id);
     succeed();
     return id;
 }
@@ -163,6 +181,7 @@ ZORLONG new_gas(const Export& e, bool named, const char* name, const Mixture& m)
 
 void reset_gases() {
     gases.clear();
+    ids_by_name.clear();
     next_id = 1;
 }
 
@@ -264,7 +283,7 @@ ZORLONG hyxgNEWIDNAME(const char* name) {
     }
     const int c = find_component(name);
     if (c < 0) {
-        refuse(e, kUnknownGasName, std::string("unknown gas \"") + name + "\"");
+        refuse(e, kUnknownGasName, "unknown gas " + quoted(name));
         return 0;
     }
     return new_gas(e, true, name, pure(c));
@@ -279,7 +298,7 @@ ZORLONG hyxgIDNAME(const char* name) {
     }
     const Gas* g = find_named_gas(name);
     if (g == nullptr) {
-        refuse(e, kUnknownGasName, std::string("unknown gas \"") + name + "\"");
+        refuse(e, kUnknownGasName, "unknown gas " + quoted(name));
         return 0;
     }
     succeed();
@@ -291,6 +310,11 @@ ZORLONG hyxgDELETEGASID(ZORLONG id) {
     const Call call = enter(e, id);
     Gas* gas;
     if (!resolve_id(e, id, false, gas)) return 0;
+    if (gas->named) {
+        auto it = ids_by_name.find(gas->name);
+        it->second.erase(id);
+        if (it->second.empty()) ids_by_name.erase(it);
+    }
     gases.erase(gases.begin() + (gas - gases.data()));
     succeed();
     return static_cast<ZORLONG>(gases.size());
@@ -306,6 +330,7 @@ ZORLONG hyxgDELETEGASES(void) {
     const Call call = enter(x_hyxgDELETEGASES);
     const ZORLONG deleted = static_cast<ZORLONG>(gases.size());
     gases.clear();
+    ids_by_name.clear();
     succeed();
     return deleted;
 }

@@ -407,6 +407,46 @@ TEST_F(Zorhyx6, GasRefusals) {
     EXPECT_EQ(hyxGETLASTERROR(), 0);
 }
 
+// A name finds the lowest id of that name among many gases, through
+// additions and deletions; once no gas has it, the component again.
+TEST_F(Zorhyx6, NamesFindTheirFirstGasAmongMany) {
+    const char* names[] = {"N2", "O2", "CO2"};
+    constexpr ZORLONG kGases = 3000;
+    for (ZORLONG id = 1; id <= kGases; ++id) ASSERT_EQ(hyxgNEWIDNAME(names[id % 3]), id);
+    EXPECT_EQ(hyxgIDNAME("N2"), 3);
+    EXPECT_EQ(hyxgIDNAME("O2"), 1);
+    EXPECT_EQ(hyxgIDNAME("CO2"), 2);
+    EXPECT_EQ(hyxgIDNAME("H2O"), 0) << "a component with no gas of its name";
+
+    EXPECT_EQ(hyxgDELETEGASID(3), kGases - 1);
+    EXPECT_EQ(hyxgIDNAME("N2"), 6);
+    ASSERT_EQ(hyxgADDGASV(6, 2, 1.0), 2);  // gas 6, the first "N2", now half CO2
+    EXPECT_DOUBLE_EQ(hyxgVFGSGS("N2", "CO2"), 0.5);
+    for (ZORLONG id = 6; id <= kGases; id += 3) ASSERT_NE(hyxgDELETEGASID(id), 0);
+    EXPECT_EQ(hyxgIDNAME("N2"), 0);
+    EXPECT_EQ(hyxgVFGSGS("N2", "CO2"), 0.0) << "the component N2 again";
+    EXPECT_EQ(hyxgNEWIDNAME("N2"), kGases + 1);
+    EXPECT_EQ(hyxgIDNAME("N2"), kGases + 1);
+
+    EXPECT_EQ(hyxgDELETEGASES(), 2 * kGases / 3 + 1);
+    EXPECT_EQ(hyxgIDNAME("O2"), 0);
+    ASSERT_EQ(hyxgNEWIDNAME("O2"), kGases + 2);
+    zorhyx6_test_reset();
+    EXPECT_EQ(hyxgIDNAME("O2"), 0);
+}
+
+// An error text quotes at most 64 characters of a text, however long.
+TEST_F(Zorhyx6, ErrorTextsQuoteABoundedPrefix) {
+    const std::string x64(64, 'x'), huge(1 << 24, 'y');
+    const std::string y64(64, 'y');
+    EXPECT_TRUE(std::isnan(hyxgGCGS(x64.c_str())));
+    EXPECT_EQ(error_text(), "ZORHYX6 hyxgGCGS: unknown gas \"" + x64 + "\".");
+    EXPECT_EQ(hyxgIDNAME((x64 + "z").c_str()), 0);
+    EXPECT_EQ(error_text(), "ZORHYX6 hyxgIDNAME: unknown gas \"" + x64 + "...\".");
+    EXPECT_EQ(hyxgNEWIDNAME(huge.c_str()), 0);
+    EXPECT_EQ(error_text(), "ZORHYX6 hyxgNEWIDNAME: unknown gas \"" + y64 + "...\".");
+}
+
 // ---- Journal ----------------------------------------------------------------------
 
 TEST_F(Zorhyx6, JournalRecordsCallsInOrderWithTheirArguments) {
