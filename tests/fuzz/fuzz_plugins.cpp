@@ -1,0 +1,306 @@
+// A libFuzzer target: random calls of random plug-ins in our host.
+//
+// Each input makes one call: the plug-in, nlhs, and inputs of every class
+// MATLAB has (numeric real and complex, sparse, logical, char of any shape,
+// cells holding anything or nothing, struct, function handle), empty and N-D,
+// any number of them, and maybe one of the host's calls made to fail, by
+// null or by an exception of the host's own.
+//
+// The oracle: the call ends in a result of the class and shape that the
+// export table and the inputs give, or in one of the plug-ins' messages or a
+// text of the library, or, when a throw was armed, in the host's exception;
+// the host sees no misuse; and every array and every mxCalloc block is
+// released when the call and its arrays are gone.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "mexhost.hpp"
+#include "messages.hpp"
+#include "zorhyx6.h"
+#include "zorhyx6_testing.h"
+
+namespace {
+
+using mexhost::Array;
+using mexhost::Dims;
+
+enum class Kind { Double, Int32, String };
+
+// What the export table says of a plug-in: its inputs, its result, and
+// whether it is a property set (fourteen out-parameters, fifteen results).
+struct Entry {
+    const char* name;
+    std::size_t inputs;
+    Kind result;
+    bool property_set;
+};
+
+template <class T>
+constexpr Kind KindOf() {
+    if constexpr (std::is_same_v<T, double>) return Kind::Double;
+    else if constexpr (std::is_same_v<T, ZORLONG>) return Kind::Int32;
+    else return Kind::String;
+}
+
+template <class R, class... A>
+constexpr Entry Describe(const char* name, R (*)(A...)) {
+    constexpr std::size_t out = (0 + ... + (std::is_same_v<A, double*> ? 1 : 0));
+    return Entry{name, sizeof...(A) - out, KindOf<R>(), out > 0};
+}
+
+#define HYX_FUZZ_ENTRY(number, result, name, params) Describe(#name, &::name),
+constexpr Entry kTable[] = {ZORHYX6_EXPORTS(HYX_FUZZ_ENTRY)};
+#undef HYX_FUZZ_ENTRY
+
+constexpr int kAllOutputs = 15;
+
+struct Loaded {
+    Entry entry;
+    std::unique_ptr<mexhost::Plugin> plugin;
+};
+
+std::vector<Loaded>& Plugins() {
+    static std::vector<Loaded> plugins;
+    return plugins;
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "fuzz oracle: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+// ---- Inputs --------------------------------------------------------------------
+
+constexpr std::size_t kMaxElements = 48;
+constexpr int kMaxDepth = 2;
+
+Dims MakeDims(FuzzedDataProvider& in) {
+    // 0 to 4 dimensions (fewer than 2 are filled up with 1), each 0 to 5,
+    // shrunk until the array is small.
+    Dims dims(in.ConsumeIntegralInRange<std::size_t>(0, 4));
+    for (mwSize& d : dims) d = in.ConsumeIntegralInRange<mwSize>(0, 5);
+    for (;;) {
+        std::size_t n = 1;
+        for (mwSize d : dims) n *= d;
+        if (n <= kMaxElements) return dims;
+        for (mwSize& d : dims)
+            if (d > 1) --d;
+    }
+}
+
+// The bytes of the input as they come, for any element class: NaN,
+// infinities, huge and negative values alike.
+void Fill(FuzzedDataProvider& in, void* data, std::size_t bytes) {
+    if (!data || bytes == 0) return;
+    const std::vector<std::uint8_t> raw = in.ConsumeBytes<std::uint8_t>(bytes);
+    if (!raw.empty()) std::memcpy(data, raw.data(), raw.size());
+}
+
+std::size_t Count(const mxArray* a) { return mxGetNumberOfElements(a); }
+
+std::size_t ElementSize(mxClassID cls) {
+    switch (cls) {
+        case mxDOUBLE_CLASS: case mxINT64_CLASS: case mxUINT64_CLASS: return 8;
+        case mxSINGLE_CLASS: case mxINT32_CLASS: case mxUINT32_CLASS: return 4;
+        case mxINT16_CLASS: case mxUINT16_CLASS: return 2;
+        default: return 1;
+    }
+}
+
+Array MakeArray(FuzzedDataProvider& in, int depth);
+
+Array MakeText(FuzzedDataProvider& in, const Dims& dims) {
+    Array a(mxCreateCharArray(dims.size(), dims.data()));
+    auto* chars = static_cast<mxChar*>(mxGetData(a.get()));
+    for (std::size_t i = 0; i < Count(a.get()); ++i) {
+        // Mostly letters of the gases' names and blanks, sometimes any byte
+        // (NUL included) or a character wider than 8 bits.
+        static const char kCommon[] = "N2O2CH4Ar  ";
+        switch (in.ConsumeIntegralInRange(0, 3)) {
+            case 0: chars[i] = in.ConsumeIntegral<std::uint8_t>(); break;
+            case 1: chars[i] = in.ConsumeIntegral<mxChar>(); break;
+            default: chars[i] = static_cast<unsigned char>(kCommon[in.ConsumeIntegralInRange<std::size_t>(0, 10)]);
+        }
+    }
+    return a;
+}
+
+Array MakeArray(FuzzedDataProvider& in, int depth) {
+    enum { kNumeric, kComplex, kSparse, kLogical, kChar, kCell, kStruct, kHandle, kText, kLast = kText };
+    const int kind = in.ConsumeIntegralInRange(0, static_cast<int>(kLast));
+    switch (kind) {
+        case kNumeric:
+        case kComplex: {
+            const auto cls = static_cast<mxClassID>(in.ConsumeIntegralInRange<int>(mxDOUBLE_CLASS, mxUINT64_CLASS));
+            const Dims dims = MakeDims(in);
+            Array a(mxCreateNumericArray(dims.size(), dims.data(), cls, kind == kComplex ? mxCOMPLEX : mxREAL));
+            Fill(in, mxGetData(a.get()), Count(a.get()) * ElementSize(cls));
+            if (kind == kComplex) Fill(in, mxGetImagData(a.get()), Count(a.get()) * ElementSize(cls));
+            return a;
+        }
+        case kSparse:
+            return Array(mxCreateSparse(in.ConsumeIntegralInRange<mwSize>(0, 6), in.ConsumeIntegralInRange<mwSize>(0, 6),
+                                        in.ConsumeIntegralInRange<mwSize>(0, 4), in.ConsumeBool() ? mxCOMPLEX : mxREAL));
+        case kLogical: {
+            const Dims dims = MakeDims(in);
+            Array a(mxCreateLogicalArray(dims.size(), dims.data()));
+            Fill(in, mxGetData(a.get()), Count(a.get()));
+            return a;
+        }
+        case kChar:
+            return MakeText(in, MakeDims(in));
+        case kText:  // a row, the usual text
+            return MakeText(in, {1, in.ConsumeIntegralInRange<mwSize>(0, 6)});
+        case kCell: {
+            const Dims dims = MakeDims(in);
+            Array a(mxCreateCellArray(dims.size(), dims.data()));
+            for (std::size_t i = 0; i < Count(a.get()); ++i) {
+                if (depth >= kMaxDepth || in.ConsumeIntegralInRange(0, 5) == 0) continue;  // left unassigned
+                mxSetCell(a.get(), i, MakeArray(in, depth + 1).release());
+            }
+            return a;
+        }
+        case kStruct: {
+            const Dims dims = MakeDims(in);
+            return Array(mxCreateStructArray(dims.size(), dims.data(), 0, nullptr));
+        }
+        default:
+            return mexhost::function_handle();
+    }
+}
+
+// ---- Oracle --------------------------------------------------------------------
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+// A message of the plug-ins or a text of the library, for plug-in name.
+bool KnownMessage(const std::string& m, const std::string& name) {
+    namespace msg = hyx::msg;
+    for (const char* text : {msg::kNotCharsOrCells, msg::kNotChars, msg::kNotCells, msg::kCellNotText,
+                             msg::kNoMemory, msg::kGetStringFailed})
+        if (m == text) return true;
+    const std::string function = "Function " + name;
+    for (const char* rest : {" requires ", " can't process zero size", ": can't create ", ": the library reported error "})
+        if (StartsWith(m, function + rest)) return true;
+    // The stand-in's texts name the function, and quote a bounded part of a text.
+    return StartsWith(m, "ZORHYX6 " + name + ": ") && m.size() < 256;
+}
+
+// The shape a result takes: that of the first input with the most elements;
+// a char matrix counts its rows and gives 1-by-rows.
+Dims ExpectedShape(const std::vector<Array>& inputs) {
+    std::size_t most = 0;
+    Dims dims;
+    for (const Array& a : inputs) {
+        const bool text = mxIsChar(a.get());
+        const std::size_t n = text ? mxGetM(a.get()) : Count(a.get());
+        if (n > most) {
+            most = n;
+            dims = text ? Dims{1, n} : mexhost::dims_of(a.get());
+        }
+    }
+    return dims;
+}
+
+void CheckResult(const Loaded& p, int nlhs, const std::vector<Array>& inputs, const mexhost::Outcome& out) {
+    const Entry& e = p.entry;
+    const std::string name = e.name;
+    const int most = e.property_set ? kAllOutputs : 1;
+    if (inputs.size() != e.inputs || (nlhs != 0 && nlhs != most))
+        Fail(name + " succeeded with " + std::to_string(inputs.size()) + " inputs and nlhs " + std::to_string(nlhs));
+    const std::size_t expected_outputs = e.property_set && nlhs == kAllOutputs ? kAllOutputs : 1;
+    const Dims dims = e.inputs == 0 ? Dims{1, 1} : ExpectedShape(inputs);
+    for (std::size_t i = 0; i < out.outputs.size(); ++i) {
+        const mxArray* r = out.outputs[i].get();
+        if (i >= expected_outputs) {
+            if (r) Fail(name + ": a result in slot " + std::to_string(i));
+            continue;
+        }
+        if (!r) Fail(name + ": no result in slot " + std::to_string(i));
+        if (e.result == Kind::String) {
+            if (!mxIsChar(r) || mxGetM(r) != 1) Fail(name + ": result is not a string");
+            continue;
+        }
+        const mxClassID cls = e.result == Kind::Double ? mxDOUBLE_CLASS : mxINT32_CLASS;
+        if (mxGetClassID(r) != cls || mxIsComplex(r) || mxIsSparse(r))
+            Fail(name + ": result " + std::to_string(i) + " of class " + std::to_string(mxGetClassID(r)));
+        if (mexhost::dims_of(r) != dims) Fail(name + ": result " + std::to_string(i) + " of another shape");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Every plug-in loaded before fuzzing starts, so that its coverage counts.
+    std::istringstream names(HYX_FUZZ_PLUGINS);
+    for (std::string name; std::getline(names, name, ',');) {
+        const Entry* entry = nullptr;
+        for (const Entry& e : kTable)
+            if (name == e.name) entry = &e;
+        if (!entry) Fail("plug-in " + name + " is not in the export table");
+        Plugins().push_back(
+            {*entry, std::make_unique<mexhost::Plugin>(std::string(HYX_PLUGIN_DIR) + "/" + name + HYX_PLUGIN_SUFFIX)});
+    }
+    if (Plugins().empty()) Fail("no plug-ins");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    const Loaded& p = Plugins()[in.ConsumeIntegralInRange<std::size_t>(0, Plugins().size() - 1)];
+    const Entry& e = p.entry;
+
+    // A fresh library with three gases: 1 (N2), 2 (O2) and 3, empty.
+    zorhyx6_test_reset();
+    hyxgNEWIDNAME("N2");
+    hyxgNEWIDNAME("O2");
+    hyxgNEWID();
+
+    // Mostly counts the plug-in takes, sometimes any.
+    int nlhs = in.ConsumeIntegralInRange(0, 1);
+    if (e.property_set && in.ConsumeBool()) nlhs = kAllOutputs;
+    if (in.ConsumeIntegralInRange(0, 15) == 0) nlhs = in.ConsumeIntegralInRange(0, 17);
+    std::size_t nrhs = e.inputs;
+    if (in.ConsumeIntegralInRange(0, 15) == 0) nrhs = in.ConsumeIntegralInRange<std::size_t>(0, 6);
+
+    // One of the host's calls, maybe, failing one way or another.
+    bool throw_armed = false;
+    if (in.ConsumeIntegralInRange(0, 3) == 0) {
+        const auto api = static_cast<mexhost::Api>(in.ConsumeIntegralInRange(0, 3));
+        const auto fault = static_cast<mexhost::Fault>(in.ConsumeIntegralInRange(0, 2));
+        throw_armed = fault != mexhost::Fault::Null;
+        mexhost::fail_nth(api, in.ConsumeIntegralInRange(1, 6), fault);
+    }
+
+    std::vector<Array> inputs;
+    for (std::size_t i = 0; i < nrhs; ++i) inputs.push_back(MakeArray(in, 0));
+    std::vector<const mxArray*> pointers;
+    for (const Array& a : inputs) pointers.push_back(a.get());
+
+    const std::string name = e.name;
+    {
+        const mexhost::Outcome out = p.plugin->call(nlhs, pointers);
+        if (!out.misuse.empty()) Fail(name + " misused the host: " + out.misuse);
+        if (!out.thrown.empty()) {
+            if (!throw_armed) Fail(name + ": the host threw " + out.thrown + " unasked");
+        } else if (out.failed) {
+            if (!KnownMessage(out.message, name)) Fail(name + ": unknown message \"" + out.message + "\"");
+        } else {
+            CheckResult(p, nlhs, inputs, out);
+        }
+    }
+    inputs.clear();
+    if (mexhost::live_arrays() != 0 || mexhost::live_blocks() != 0)
+        Fail(name + ": " + std::to_string(mexhost::live_arrays()) + " arrays and " +
+             std::to_string(mexhost::live_blocks()) + " blocks left after the call");
+    return 0;
+}
