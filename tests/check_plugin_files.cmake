@@ -2,7 +2,7 @@ cmake_policy(VERSION 3.25)
 # Reads every plug-in file in DIR and checks what it exports and imports:
 # - it exports mexFunction and nothing else;
 # - it imports from no library but the host's, ZORHYX6 and the system's, so
-#   a MATLAB plug-in needs no C++ runtime of the system (HOST=matlab);
+#   a MATLAB plug-in needs no libstdc++ of the system (HOST=matlab);
 # - ELF (readelf, ldd): the loader finds ZORHYX6 with no loader path set, and
 #   for HOST=matlab every symbol it uses resolves through what it links
 #   (Octave's plug-ins resolve against the running Octave);
@@ -17,11 +17,12 @@ if(NOT found EQUAL expected)
     message(FATAL_ERROR "${DIR}: ${found} plug-in files for ${expected} plug-ins")
 endif()
 
-# What a plug-in may import besides ZORHYX6 and the host's libraries.
-set(system_libraries "^(libc\\.so|libm\\.so|libdl\\.so|libpthread\\.so|ld-linux|libasan\\.so|libubsan\\.so)")
+# What a plug-in may import besides ZORHYX6 and the host's libraries; the
+# unwinder, libgcc_s, is the process's one (cmake/Runtime.cmake).
+set(system_libraries "^(libc\\.so|libm\\.so|libdl\\.so|libpthread\\.so|ld-linux|libgcc_s\\.so|libasan\\.so|libubsan\\.so)")
 if(HOST STREQUAL "octave")
     # Octave's plug-ins run on Octave's own C++ runtime, as mkoctfile builds them.
-    string(APPEND system_libraries "|^(libstdc\\+\\+\\.so|libgcc_s\\.so)")
+    string(APPEND system_libraries "|^libstdc\\+\\+\\.so")
 else()
     string(APPEND system_libraries "|^(libmx\\.so|libmex\\.so)$")
 endif()
