@@ -19,7 +19,16 @@ namespace {
 // (`clear functions`, `clear mex`), and a gas identifier kept in a variable
 // would then name another gas. Each plug-in, as it is loaded, pins the
 // library for the life of the process; nothing is kept to remember it.
-__attribute__((constructor)) void PinLibrary() {
+#if defined(_MSC_VER)
+void PinLibrary();
+// MSVC has no constructor attribute: the C runtime's initializer table runs
+// it as the plug-in loads.
+#pragma section(".CRT$XCU", read)
+__declspec(allocate(".CRT$XCU")) void (*pin_at_load)() = PinLibrary;
+#else
+__attribute__((constructor))
+#endif
+void PinLibrary() {
 #if defined(_WIN32)
     // By the name the import library binds: the address of an import is the
     // plug-in's own stub, not a place in the library.
