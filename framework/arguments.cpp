@@ -55,8 +55,4 @@ Shape Arguments::OutputShape(const Gateway& g) const {
     return shape;
 }
 
-void Arguments::Next() {
-    for (std::size_t i = 0; i < count_; ++i) Visit(cursors_[i], [](auto& cursor) { cursor.Next(); });
-}
-
 }  // namespace hyx

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 #include "gateway.hpp"
 #include "numeric_cursors.hpp"
@@ -30,13 +33,16 @@ public:
     // which any input is empty: there would be no element to pair with.
     Shape OutputShape(const Gateway& gateway) const;
 
-    // The current element of input i, which takes T.
-    template <class T>
-    T Value(std::size_t i) const {
-        return Get<T>(cursors_[i])->GetValue();
+    // The cursor of input i as the class C: the interface of its element
+    // type, which every cursor of that type has, or a concrete cursor class,
+    // null when the cursor is of another class.
+    template <class C>
+    C* As(std::size_t i) const {
+        using T = decltype(std::declval<const C&>().GetValue());
+        CZORConvert2Base<T>* cursor = Get<T>(cursors_[i]);
+        if constexpr (std::is_same_v<C, CZORConvert2Base<T>>) return cursor;
+        else return typeid(*cursor) == typeid(C) ? static_cast<C*>(cursor) : nullptr;
     }
-
-    void Next();
 
 private:
     // Exactly one member is set: the cursor for the parameter's element type.

@@ -16,13 +16,7 @@ void RunElementwise(const Gateway& g, const Call& call) {
     mxArray* output = CreateOutput(g, shape.dimension_count, shape.dimensions);
     call.plhs[0] = output;
 
-    char* element = static_cast<char*>(mxGetData(output));
-    const std::size_t size = ResultSize(g.result);
-    for (std::size_t k = 0; k < shape.count; ++k, element += size) {
-        g.invoke(arguments, element, nullptr);
-        if (g.error_check == kCheckErrors) CheckLibraryError(g);
-        arguments.Next();
-    }
+    g.invoke(g, arguments, shape.count, {mxGetData(output)});
 }
 
 }  // namespace hyx

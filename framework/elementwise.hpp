@@ -19,7 +19,7 @@ constexpr Gateway Elementwise(const char* const (&names)[N], ErrorCheck check) {
     static_assert(N <= kMaxInputs, "too many parameters");
     static_assert(B::kResult != Result::String, "an element-wise result is numeric");
     return Gateway{Export<F>::kName, B::Inputs(names, std::make_index_sequence<N>{}), N, B::kResult,
-                   check, &RunElementwise, &B::Elementwise};
+                   check, &RunElementwise, &B::template Loop<N>};
 }
 
 }  // namespace hyx

@@ -12,16 +12,15 @@ namespace {
 struct ResultClass {
     mxClassID id;
     const char* name;  // as the output message prints it
-    std::size_t size;
 };
 
 ResultClass ClassOf(Result result) {
     switch (result) {
-        case Result::Double: return {mxDOUBLE_CLASS, "mxDOUBLE_CLASS", sizeof(double)};
-        case Result::Int32: return {mxINT32_CLASS, "mxINT32_CLASS", sizeof(Long)};
+        case Result::Double: return {mxDOUBLE_CLASS, "mxDOUBLE_CLASS"};
+        case Result::Int32: return {mxINT32_CLASS, "mxINT32_CLASS"};
         case Result::String: break;
     }
-    return {mxCHAR_CLASS, "string", sizeof(char)};
+    return {mxCHAR_CLASS, "string"};
 }
 
 void Keep(ErrorText& error, const char* text) {
@@ -43,11 +42,7 @@ mxArray* CreateOutput(const Gateway& g, mwSize dimension_count, const mwSize* di
     return output;
 }
 
-std::size_t ResultSize(Result result) { return ClassOf(result).size; }
-
-void CheckLibraryError(const Gateway& g) {
-    const Long code = hyxGETLASTERROR();
-    if (code == 0) return;
+void LibraryError(const Gateway& g, Long code) {
     const char* text = hyxGETLASTERRORTEXT();
     // MATLAB shows no error for an empty text: the failure would pass as success.
     if (!text || !*text) throw Failure(msg::LibraryWithoutText(g.name, code));

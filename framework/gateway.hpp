@@ -42,10 +42,21 @@ class Arguments;
 struct Gateway;
 
 using Driver = void (*)(const Gateway&, const Call&);
-// Calls the library function once, with the current element of every
-// argument in input order (followed, for a property-set function, by the
-// property addresses), and stores its return value at *result.
-using Invoke = void (*)(const Arguments&, void* result, double* const* properties);
+
+// Where the library's results go: the return value for position k at
+// element k of result; for a property-set function, property j at
+// properties[j] + k * step.
+struct Outputs {
+    void* result;
+    double* const* properties = nullptr;
+    std::size_t step = 0;
+};
+
+// The element loop: calls the library function at each of count positions
+// with the current element of every argument in input order, stores what it
+// returns in outputs, makes the error check when the description asks for
+// it, and advances every argument.
+using Invoke = void (*)(const Gateway&, const Arguments&, std::size_t count, const Outputs&);
 
 struct Gateway {
     const char* name;  // the MATLAB function, plug-in and library function
@@ -64,10 +75,15 @@ extern const Gateway gateway;
 void CheckInputCount(const Gateway& g, const Call& call);
 // A new real numeric array of the result's class, or the output message.
 mxArray* CreateOutput(const Gateway& g, mwSize dimension_count, const mwSize* dimensions);
-std::size_t ResultSize(Result result);
+
 // The library's error protocol: a non-zero last error code after a call
-// ends the MATLAB call with the library's text.
-void CheckLibraryError(const Gateway& g);
+// ends the MATLAB call with the library's text. It runs after every element,
+// so the success path is inline and the failure out of line.
+[[noreturn]] void LibraryError(const Gateway& g, Long code);
+inline void CheckLibraryError(const Gateway& g) {
+    const Long code = hyxGETLASTERROR();
+    if (code != 0) LibraryError(g, code);
+}
 
 // The message that ends a failed call; it outlives every C++ object of the
 // call, so nothing needs destroying once MATLAB's error call has it.

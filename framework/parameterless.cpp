@@ -12,7 +12,7 @@ void RunParameterless(const Gateway& g, const Call& call) {
     const Arguments none(g, call.prhs);
     if (g.result == Result::String) {
         Text text = nullptr;
-        g.invoke(none, &text, nullptr);
+        g.invoke(g, none, 1, {&text});
         // No text at all reads as the empty string.
         mxArray* output = mxCreateString(text ? text : "");
         if (!output) throw Failure(msg::OutputMatrix(g.name, "string"));
@@ -23,8 +23,7 @@ void RunParameterless(const Gateway& g, const Call& call) {
     const mwSize dimensions[] = {1, 1};
     mxArray* output = CreateOutput(g, 2, dimensions);
     call.plhs[0] = output;
-    g.invoke(none, mxGetData(output), nullptr);
-    if (g.error_check == kCheckErrors) CheckLibraryError(g);
+    g.invoke(g, none, 1, {mxGetData(output)});
 }
 
 }  // namespace hyx

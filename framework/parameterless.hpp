@@ -14,7 +14,7 @@ template <auto F>
 constexpr Gateway Parameterless(ErrorCheck check) {
     using B = detail::Bind<F>;
     static_assert(B::kArity == 0, "the library function takes no arguments");
-    return Gateway{Export<F>::kName, {}, 0, B::kResult, check, &RunParameterless, &B::Elementwise};
+    return Gateway{Export<F>::kName, {}, 0, B::kResult, check, &RunParameterless, &B::template Loop<0>};
 }
 
 }  // namespace hyx

@@ -44,12 +44,7 @@ void RunPropertySet(const Gateway& g, const Call& call) {
         for (std::size_t j = 0; j < kPropertyCount; ++j) property[j] = &scratch[j];
     }
 
-    for (std::size_t k = 0; k < shape.count; ++k) {
-        g.invoke(arguments, value + k, property);
-        CheckLibraryError(g);
-        arguments.Next();
-        for (double*& p : property) p += step;
-    }
+    g.invoke(g, arguments, shape.count, {value, property, step});
 }
 
 }  // namespace hyx

@@ -19,10 +19,7 @@ constexpr Gateway PropertySet(const char* const (&names)[N]) {
     static_assert(N + kPropertyCount == B::kArity, "one name per input; the fourteen properties follow");
     static_assert(B::kResult == Result::Double, "the function value is a double");
     return Gateway{Export<F>::kName, B::Inputs(names, std::make_index_sequence<N>{}), N, B::kResult,
-                   kCheckErrors, &RunPropertySet, [](const Arguments& a, void* result, double* const* properties) {
-                       B::WithProperties(a, result, properties, std::make_index_sequence<N>{},
-                                         std::make_index_sequence<kPropertyCount>{});
-                   }};
+                   kCheckErrors, &RunPropertySet, &B::template Loop<N>};
 }
 
 }  // namespace hyx
