@@ -1,8 +1,35 @@
-// Cost per element of the element-wise gateway, against calling the library
-// function in a plain loop. Run: build/default/bench/hyx_bench
+// Cost per element of the gateways in our own host, side by side with a bare
+// loop that makes the same library calls and the same error check.
+//
+// Each benchmark times, in every iteration, one call of the plug-in and one
+// run of its bare loop, in alternating order, so that both see the same
+// machine; it reports the median of each per element and their ratio.
+//
+//   build/default/bench/hyx_bench                  all cases
+//   build/default/bench/hyx_bench --cases          their names
+//   build/default/bench/hyx_bench --once NAME      one call and one bare loop of
+//                                                  case NAME, for callgrind
+//
+// The bare loop does what a minimal hand-written MEX function would: it
+// creates its output as MATLAB arrays, reads the inputs in place and calls
+// the library once per element. For text inputs it is handed the texts as C
+// strings, made beforehand: the ratio then shows what taking them from
+// MATLAB arrays costs.
+//
+// Only the export table's declarations are used of the library, so this
+// builds and runs against a real ZORHYX6 too.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "mexhost.hpp"
@@ -10,48 +37,238 @@
 
 namespace {
 
-mexhost::Plugin& ThermCond() {
-    static mexhost::Plugin plugin(std::string(HYX_PLUGIN_DIR) + "/hyxTHERMCONDPTX" HYX_PLUGIN_SUFFIX);
-    return plugin;
+constexpr std::size_t kNumbers = 1000000;
+constexpr std::size_t kTexts = 100000;
+constexpr std::size_t kProperties = 14;
+
+using Inputs = std::vector<const mxArray*>;
+
+// The minimal MEX: every input has the output's element count, and a
+// library error ends the loop (a null result).
+template <class R>
+mxArray* CreateOutput(std::size_t n) {
+    const mwSize dims[2] = {1, n};
+    return mxCreateNumericArray(2, dims, std::is_same_v<R, double> ? mxDOUBLE_CLASS : mxINT32_CLASS, mxREAL);
 }
 
-std::vector<double> Ramp(std::size_t n) {
+mxArray* Failed(mxArray* output) {
+    mxDestroyArray(output);
+    return nullptr;
+}
+
+// The library function F over inputs stored as S..., each element cast to
+// F's parameter type, as a C programmer would write it.
+template <auto F, class... S>
+struct BareLoop;
+
+template <class R, class... A, R (*F)(A...), class... S>
+struct BareLoop<F, S...> {
+    template <std::size_t... I>
+    __attribute__((noinline)) static mxArray* Over(const Inputs& in, std::index_sequence<I...>) {
+        const std::size_t n = mxGetNumberOfElements(in[0]);
+        mxArray* output = CreateOutput<R>(n);
+        R* result = static_cast<R*>(mxGetData(output));
+        const std::tuple<const S*...> data{static_cast<const S*>(mxGetData(in[I]))...};
+        for (std::size_t k = 0; k < n; ++k) {
+            result[k] = F(static_cast<A>(std::get<I>(data)[k])...);
+            if (hyxGETLASTERROR() != 0) return Failed(output);
+        }
+        return output;
+    }
+    static mxArray* Run(const Inputs& in) { return Over(in, std::index_sequence_for<S...>{}); }
+};
+
+// The property set: fifteen outputs, the library writing fourteen of them.
+__attribute__((noinline)) mxArray* BarePropertySet(const Inputs& in) {
+    const std::size_t n = mxGetNumberOfElements(in[0]);
+    mxArray* output = CreateOutput<double>(n);
+    mxArray* properties[kProperties];
+    double* property[kProperties];
+    for (std::size_t j = 0; j < kProperties; ++j) {
+        properties[j] = CreateOutput<double>(n);
+        property[j] = static_cast<double*>(mxGetData(properties[j]));
+    }
+    double* value = static_cast<double*>(mxGetData(output));
+    const double* p = static_cast<const double*>(mxGetData(in[0]));
+    const double* t = static_cast<const double*>(mxGetData(in[1]));
+    bool failed = false;
+    for (std::size_t k = 0; k < n && !failed; ++k) {
+        value[k] = hyxVUSHCVWDERPTPT(p[k], t[k], property[0] + k, property[1] + k, property[2] + k,
+                                     property[3] + k, property[4] + k, property[5] + k, property[6] + k,
+                                     property[7] + k, property[8] + k, property[9] + k, property[10] + k,
+                                     property[11] + k, property[12] + k, property[13] + k);
+        failed = hyxGETLASTERROR() != 0;
+    }
+    for (mxArray* a : properties) mxDestroyArray(a);
+    return failed ? Failed(output) : output;
+}
+
+// Texts already at hand as C strings.
+__attribute__((noinline)) mxArray* BareTexts(const std::vector<const char*>& texts) {
+    mxArray* output = CreateOutput<double>(texts.size());
+    double* result = static_cast<double*>(mxGetData(output));
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        result[k] = hyxgGCGS(texts[k]);
+        if (hyxGETLASTERROR() != 0) return Failed(output);
+    }
+    return output;
+}
+
+std::vector<double> Ramp(std::size_t n, double from) {
     std::vector<double> v(n);
-    for (std::size_t k = 0; k < n; ++k) v[k] = 300 + static_cast<double>(k % 1000);
+    for (std::size_t k = 0; k < n; ++k) v[k] = from + static_cast<double>(k % 1000) / 8;
     return v;
 }
 
-void DirectLoop(benchmark::State& state) {
-    const auto n = static_cast<std::size_t>(state.range(0));
-    const std::vector<double> t = Ramp(n);
-    std::vector<double> out(n);
-    for (auto _ : state) {
-        for (std::size_t k = 0; k < n; ++k) {
-            out[k] = hyxTHERMCONDPTX(0.1, t[k], 0);
-            if (hyxGETLASTERROR() != 0) state.SkipWithError("library error");
-        }
-        benchmark::DoNotOptimize(out.data());
+mexhost::Array Row(mxClassID cls, std::size_t n, double from) { return mexhost::numeric(cls, {1, n}, Ramp(n, from)); }
+
+// One case: a plug-in, its inputs and the bare loop that does its work.
+struct Case {
+    std::string name;
+    std::string plugin;
+    int nlhs;
+    std::size_t elements;
+    std::vector<mexhost::Array> inputs;
+    std::function<mxArray*(const Inputs&)> bare;
+
+    Inputs Pointers() const {
+        Inputs p;
+        for (const mexhost::Array& a : inputs) p.push_back(a.get());
+        return p;
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(n));
+};
+
+std::vector<Case>& Cases() {
+    static std::vector<Case> cases = [] {
+        const std::size_t n = kNumbers;
+        std::vector<Case> c;
+        auto add = [&](std::string name, std::string plugin, int nlhs, std::size_t elements,
+                       std::vector<mexhost::Array> inputs, std::function<mxArray*(const Inputs&)> bare) {
+            c.push_back(Case{std::move(name), std::move(plugin), nlhs, elements, std::move(inputs), std::move(bare)});
+        };
+        auto inputs = [](auto... a) {
+            std::vector<mexhost::Array> v;
+            (v.push_back(std::move(a)), ...);
+            return v;
+        };
+        add("double_1", "hyxDPDTST", 1, n, inputs(Row(mxDOUBLE_CLASS, n, 300)),
+            BareLoop<&hyxDPDTST, double>::Run);
+        add("double_3", "hyxTHERMCONDPTX", 1, n,
+            inputs(Row(mxDOUBLE_CLASS, n, 0.5), Row(mxDOUBLE_CLASS, n, 300), Row(mxDOUBLE_CLASS, n, 0)),
+            BareLoop<&hyxTHERMCONDPTX, double, double, double>::Run);
+        add("double_5", "hyxCVEXPANSIONPTXPEFF", 1, n,
+            inputs(Row(mxDOUBLE_CLASS, n, 10), Row(mxDOUBLE_CLASS, n, 300), Row(mxDOUBLE_CLASS, n, 0),
+                   Row(mxDOUBLE_CLASS, n, 1), Row(mxDOUBLE_CLASS, n, 0.5)),
+            BareLoop<&hyxCVEXPANSIONPTXPEFF, double, double, double, double, double>::Run);
+        add("mixed_single_int16_uint8", "hyxTHERMCONDPTX", 1, n,
+            inputs(Row(mxSINGLE_CLASS, n, 0.5), Row(mxINT16_CLASS, n, 300), Row(mxUINT8_CLASS, n, 0)),
+            BareLoop<&hyxTHERMCONDPTX, float, std::int16_t, std::uint8_t>::Run);
+        add("property_set_15_outputs", "hyxVUSHCVWDERPTPT", 15, n,
+            inputs(Row(mxDOUBLE_CLASS, n, 0.5), Row(mxDOUBLE_CLASS, n, 300)), BarePropertySet);
+
+        // Texts: a gas name per row of a char matrix, or per cell.
+        const std::string gas = "N2";
+        std::vector<std::string> rows(kTexts, gas);
+        std::vector<mexhost::Array> cells;
+        for (std::size_t k = 0; k < kTexts; ++k) cells.push_back(mexhost::text(gas));
+        static std::vector<const char*> texts(kTexts, "N2");
+        add("char_matrix_rows", "hyxgGCGS", 1, kTexts, inputs(mexhost::char_rows(rows)),
+            [](const Inputs&) { return BareTexts(texts); });
+        add("cell_array_texts", "hyxgGCGS", 1, kTexts, inputs(mexhost::cells({1, kTexts}, std::move(cells))),
+            [](const Inputs&) { return BareTexts(texts); });
+        return c;
+    }();
+    return cases;
 }
 
-void Gateway(benchmark::State& state, mxClassID cls) {
-    const auto n = static_cast<std::size_t>(state.range(0));
-    const mexhost::Array p = mexhost::scalar(0.1), x = mexhost::scalar(0);
-    const mexhost::Array t = mexhost::numeric(cls, {1, n}, Ramp(n));
-    mexhost::Plugin& plugin = ThermCond();
+mexhost::Plugin& Plugin(const std::string& name) {
+    static std::vector<std::pair<std::string, std::unique_ptr<mexhost::Plugin>>> loaded;
+    for (auto& [n, p] : loaded)
+        if (n == name) return *p;
+    loaded.emplace_back(name, std::make_unique<mexhost::Plugin>(std::string(HYX_PLUGIN_DIR) + "/" + name + HYX_PLUGIN_SUFFIX));
+    return *loaded.back().second;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+void SideBySide(benchmark::State& state, const Case* c) {
+    using Clock = std::chrono::steady_clock;
+    mexhost::Plugin& plugin = Plugin(c->plugin);
+    const Inputs inputs = c->Pointers();
+    std::vector<double> gateway, bare;
+    bool gateway_first = true;
     for (auto _ : state) {
-        mexhost::Outcome out = plugin.call(1, {p.get(), t.get(), x.get()});
-        if (out.failed) state.SkipWithError(out.message.c_str());
-        benchmark::DoNotOptimize(out.outputs.data());
+        double gateway_s = 0, bare_s = 0;
+        auto run_gateway = [&] {
+            const auto start = Clock::now();
+            mexhost::Outcome out = plugin.call(c->nlhs, inputs);
+            gateway_s = std::chrono::duration<double>(Clock::now() - start).count();
+            if (out.failed) state.SkipWithError(out.message.c_str());
+        };
+        auto run_bare = [&] {
+            const auto start = Clock::now();
+            mxArray* out = c->bare(inputs);
+            bare_s = std::chrono::duration<double>(Clock::now() - start).count();
+            if (!out) state.SkipWithError("the library reported an error in the bare loop");
+            mxDestroyArray(out);
+        };
+        if (gateway_first) run_gateway(), run_bare();
+        else run_bare(), run_gateway();
+        gateway_first = !gateway_first;
+        state.SetIterationTime(gateway_s);
+        gateway.push_back(gateway_s);
+        bare.push_back(bare_s);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(n));
+    if (gateway.empty()) return;
+    const double n = static_cast<double>(c->elements);
+    const double g = Median(gateway), b = Median(bare);
+    state.counters["ns_per_element"] = g / n * 1e9;
+    state.counters["bare_ns_per_element"] = b / n * 1e9;
+    state.counters["ratio"] = g / b;
+    // What the host's allocator gave during the last call: the text cursors
+    // take one block per row or cell.
+    state.counters["mxCalloc_per_element"] = mexhost::calls_in_last_call(mexhost::Api::Calloc) / n;
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(c->elements));
+}
+
+// One plug-in call and one bare loop, nothing else: callgrind's inclusive
+// counts for mexFunction and for the bare loop, divided by the elements,
+// give the instructions per element of each.
+int Once(const std::string& name) {
+    for (const Case& c : Cases()) {
+        if (c.name != name) continue;
+        const Inputs inputs = c.Pointers();
+        mexhost::Plugin& plugin = Plugin(c.plugin);
+        const mexhost::Outcome out = plugin.call(c.nlhs, inputs);
+        mxArray* bare = c.bare(inputs);
+        const bool ok = !out.failed && bare;
+        mxDestroyArray(bare);
+        std::printf("elements %zu\n", c.elements);
+        if (!ok) std::fprintf(stderr, "hyx_bench: %s failed: %s\n", name.c_str(), out.message.c_str());
+        return ok ? 0 : 1;
+    }
+    std::fprintf(stderr, "hyx_bench: no case %s\n", name.c_str());
+    return 2;
 }
 
 }  // namespace
 
-BENCHMARK(DirectLoop)->Arg(1000)->Arg(1000000);
-BENCHMARK_CAPTURE(Gateway, double, mxDOUBLE_CLASS)->Arg(1000)->Arg(1000000);
-BENCHMARK_CAPTURE(Gateway, int16, mxINT16_CLASS)->Arg(1000)->Arg(1000000);
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--cases") == 0) {
+        for (const Case& c : Cases()) std::printf("%s\n", c.name.c_str());
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--once") == 0) return Once(argv[2]);
 
-BENCHMARK_MAIN();
+    for (const Case& c : Cases())
+        benchmark::RegisterBenchmark(c.name.c_str(), SideBySide, &c)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

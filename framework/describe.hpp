@@ -80,7 +80,15 @@ bool LoopAs(const Gateway& g, [[maybe_unused]] const Arguments& a, std::size_t c
             std::index_sequence<I...>) {
     const std::tuple<C*...> cursors{a.template As<C>(I)...};
     if (!(std::get<I>(cursors) && ...)) return false;
-    ForEachElement(g, count, call, *std::get<I>(cursors)...);
+    if constexpr ((std::is_copy_constructible_v<C> && ...)) {
+        // Concrete numeric cursors walk as local copies, whose state the
+        // compiler keeps in registers; the cursors themselves would be read
+        // back from the heap after every library call.
+        std::tuple<C...> local{*std::get<I>(cursors)...};
+        ForEachElement(g, count, call, std::get<I>(local)...);
+    } else {
+        ForEachElement(g, count, call, *std::get<I>(cursors)...);
+    }
     return true;
 }
 
