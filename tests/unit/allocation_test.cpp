@@ -1,0 +1,141 @@
+// What the drivers allocate per element: nothing for numeric inputs, one
+// mxCalloc block per text for text inputs.
+//
+// The drivers run in this program, linked from the framework's library, so
+// that the counting operator new below sees every C++ allocation they make:
+// a plug-in file carries its own C++ runtime. mxCalloc is counted by our host.
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <new>
+
+#include "elementwise.hpp"
+#include "property_set.hpp"
+#include "support.hpp"
+
+namespace {
+
+bool counting = false;
+long news = 0;
+
+void* Allocate(std::size_t size) {
+    if (counting) ++news;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+// Every form that takes memory from malloc gives it back to free, so that
+// AddressSanitizer sees matching pairs.
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+using namespace hyxtest;
+
+const hyx::Gateway kThermCond = hyx::Elementwise<hyxTHERMCONDPTX>({"p", "t", "x"}, hyx::kCheckErrors);
+const hyx::Gateway kMolarMass = hyx::Elementwise<hyxgMMID>({"id"}, hyx::kCheckErrors);
+const hyx::Gateway kGasConstant = hyx::Elementwise<hyxgGCGS>({"gas"}, hyx::kCheckErrors);
+const hyx::Gateway kPropertySet = hyx::PropertySet<hyxVUSHCVWDERPTPT>({"p", "t"});
+
+struct Allocations {
+    long news;
+    int callocs;
+};
+
+// One call of g's driver, as a plug-in would make it.
+Allocations CallDriver(const hyx::Gateway& g, int nlhs, const std::vector<Array>& inputs) {
+    std::vector<const mxArray*> prhs = Pointers(inputs);
+    std::vector<mxArray*> plhs(static_cast<std::size_t>(std::max(nlhs, 1)));
+    Allocations a{};
+    mexhost::as_call([&] {
+        hyx::ErrorText error;
+        news = 0;
+        counting = true;
+        const bool ok = hyx::Run(g, hyx::Call{nlhs, plhs.data(), static_cast<int>(prhs.size()), prhs.data()}, error);
+        counting = false;
+        a.news = news;
+        EXPECT_TRUE(ok) << error.text;
+    });
+    a.callocs = mexhost::calls_in_last_call(mexhost::Api::Calloc);
+    return a;
+}
+
+struct Case {
+    const char* what;
+    const hyx::Gateway* gateway;
+    int nlhs;
+    std::function<std::vector<Array>(std::size_t n)> inputs;  // n elements
+    int callocs_per_element;
+};
+
+Array Doubles(std::size_t n, double from) {
+    return mexhost::numeric(mxDOUBLE_CLASS, {1, n}, std::vector<double>(n, from));
+}
+
+TEST(Allocations, NoneForNumericInputsOneBlockPerText) {
+    zorhyx6_test_reset();  // no journal: the library allocates nothing either
+    const ZORLONG nitrogen = hyxgNEWIDNAME("N2");
+    const Case cases[] = {
+        {"doubles", &kThermCond, 1,
+         [](std::size_t n) { return Inputs(Doubles(n, 1), Doubles(n, 300), Doubles(n, 0)); }, 0},
+        {"mixed classes",
+         &kThermCond, 1,
+         [](std::size_t n) {
+             return Inputs(mexhost::numeric(mxSINGLE_CLASS, {n, 1}, std::vector<double>(n, 1)),
+                           mexhost::numeric(mxINT16_CLASS, {n, 1}, std::vector<double>(n, 300)), mexhost::scalar(0));
+         },
+         0},
+        {"int32 identifiers", &kMolarMass, 1,
+         [&](std::size_t n) {
+             return Inputs(mexhost::numeric(mxINT32_CLASS, {1, n}, std::vector<double>(n, nitrogen)));
+         },
+         0},
+        {"property set, fifteen outputs", &kPropertySet, 15,
+         [](std::size_t n) { return Inputs(Doubles(n, 1), Doubles(n, 300)); }, 0},
+        {"property set, no output", &kPropertySet, 0,
+         [](std::size_t n) { return Inputs(Doubles(n, 1), Doubles(n, 300)); }, 0},
+        {"char matrix: a block per row", &kGasConstant, 1,
+         [](std::size_t n) { return Inputs(mexhost::char_rows(std::vector<std::string>(n, "N2"))); }, 1},
+        {"cell array: a block per cell", &kGasConstant, 1,
+         [](std::size_t n) {
+             std::vector<Array> texts;
+             for (std::size_t k = 0; k < n; ++k) texts.push_back(mexhost::text("N2"));
+             return Inputs(mexhost::cells({n, 1}, std::move(texts)));
+         },
+         1},
+    };
+    constexpr std::size_t kMany = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Once first, so that the host's own tables have grown to size.
+        CallDriver(*c.gateway, c.nlhs, c.inputs(kMany));
+        const Allocations one = CallDriver(*c.gateway, c.nlhs, c.inputs(1));
+        const Allocations many = CallDriver(*c.gateway, c.nlhs, c.inputs(kMany));
+        EXPECT_EQ(many.callocs - one.callocs, c.callocs_per_element * static_cast<int>(kMany - 1));
+        // Our host keeps a record of each mxCalloc block on the C++ heap,
+        // so operator new is compared where no block is taken.
+        if (c.callocs_per_element == 0) {
+            EXPECT_EQ(many.news, one.news);
+        }
+    }
+    zorhyx6_test_reset();
+}
+
+}  // namespace
