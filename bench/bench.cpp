@@ -78,6 +78,21 @@ struct BareLoop<F, S...> {
     static mxArray* Run(const Inputs& in) { return Over(in, std::index_sequence_for<S...>{}); }
 };
 
+// Scalar p and x, as most calls pass them, with an array t.
+__attribute__((noinline)) mxArray* BareThermCondScalars(const Inputs& in) {
+    const std::size_t n = mxGetNumberOfElements(in[1]);
+    mxArray* output = CreateOutput<double>(n);
+    double* result = static_cast<double*>(mxGetData(output));
+    const double p = *static_cast<const double*>(mxGetData(in[0]));
+    const double* t = static_cast<const double*>(mxGetData(in[1]));
+    const double x = *static_cast<const double*>(mxGetData(in[2]));
+    for (std::size_t k = 0; k < n; ++k) {
+        result[k] = hyxTHERMCONDPTX(p, t[k], x);
+        if (hyxGETLASTERROR() != 0) return Failed(output);
+    }
+    return output;
+}
+
 // The property set: fifteen outputs, the library writing fourteen of them.
 __attribute__((noinline)) mxArray* BarePropertySet(const Inputs& in) {
     const std::size_t n = mxGetNumberOfElements(in[0]);
@@ -156,6 +171,8 @@ std::vector<Case>& Cases() {
         add("double_3", "hyxTHERMCONDPTX", 1, n,
             inputs(Row(mxDOUBLE_CLASS, n, 0.5), Row(mxDOUBLE_CLASS, n, 300), Row(mxDOUBLE_CLASS, n, 0)),
             BareLoop<&hyxTHERMCONDPTX, double, double, double>::Run);
+        add("double_3_scalar_p_x", "hyxTHERMCONDPTX", 1, n,
+            inputs(mexhost::scalar(0.5), Row(mxDOUBLE_CLASS, n, 300), mexhost::scalar(0)), BareThermCondScalars);
         add("double_5", "hyxCVEXPANSIONPTXPEFF", 1, n,
             inputs(Row(mxDOUBLE_CLASS, n, 10), Row(mxDOUBLE_CLASS, n, 300), Row(mxDOUBLE_CLASS, n, 0),
                    Row(mxDOUBLE_CLASS, n, 1), Row(mxDOUBLE_CLASS, n, 0.5)),
