@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "arguments.hpp"
-#include "string_cursors.hpp"
 #include "gateway.hpp"
+#include "string_cursors.hpp"
 #include "zorhyx6.h"
 
 namespace hyx {
