@@ -103,6 +103,36 @@ TEST_F(Elementwise, ConvertsEachInputForItsParameter) {
     EXPECT_EQ(calls[1].numbers, std::vector<double>{-2});
 }
 
+// The loop runs over the concrete cursor classes when every input is a
+// double or stored as its parameter's own type (int32 for a long), and over
+// the cursor interface otherwise: the library sees the same calls either way.
+TEST_F(Elementwise, EveryMixOfClassesMakesTheSameCalls) {
+    const ZORLONG target = hyxgNEWIDNAME("N2"), source = hyxgNEWIDNAME("O2");
+    auto ids = [](mxClassID cls, ZORLONG id) { return mexhost::numeric(cls, {1, 2}, {double(id), double(id)}); };
+    struct {
+        const char* what;
+        mxClassID target, source, volume;
+    } cases[] = {
+        {"all double", mxDOUBLE_CLASS, mxDOUBLE_CLASS, mxDOUBLE_CLASS},
+        {"identifiers int32, volume double", mxINT32_CLASS, mxINT32_CLASS, mxDOUBLE_CLASS},
+        {"identifiers int32, volume single", mxINT32_CLASS, mxINT32_CLASS, mxSINGLE_CLASS},
+        {"one identifier int32, one double", mxINT32_CLASS, mxDOUBLE_CLASS, mxDOUBLE_CLASS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zorhyx6_test_journal(1);
+        const Array t = ids(c.target, target), s = ids(c.source, source);
+        const Array volume = mexhost::numeric(c.volume, {1, 2}, {0.5, 2});
+        Outcome out = Call("hyxgADDGASV", 1, {t.get(), s.get(), volume.get()});
+        ASSERT_FALSE(out.failed) << out.message;
+        EXPECT_EQ(mexhost::dims_of(out.outputs[0].get()), (Dims{1, 2}));
+        const auto calls = CallsOf(442);
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].numbers, (std::vector<double>{double(target), double(source), 0.5}));
+        EXPECT_EQ(calls[1].numbers, (std::vector<double>{double(target), double(source), 2}));
+    }
+}
+
 TEST_F(Elementwise, ResultGoesToTheFirstSlotAlsoWithoutOutputs) {
     const Array t = mexhost::scalar(3);
     Outcome out = Call("hyxJOULETHOMPSONSST", 0, {t.get()});
