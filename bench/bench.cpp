@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -180,6 +181,11 @@ std::vector<Case>& Cases() {
         add("mixed_single_int16_uint8", "hyxTHERMCONDPTX", 1, n,
             inputs(Row(mxSINGLE_CLASS, n, 0.5), Row(mxINT16_CLASS, n, 300), Row(mxUINT8_CLASS, n, 0)),
             BareLoop<&hyxTHERMCONDPTX, float, std::int16_t, std::uint8_t>::Run);
+        // Gas identifiers come back from the library as int32.
+        const double nitrogen = hyxgNEWIDNAME("N2");
+        add("int32_identifiers", "hyxgMMID", 1, n,
+            inputs(mexhost::numeric(mxINT32_CLASS, {1, n}, std::vector<double>(n, nitrogen))),
+            BareLoop<&hyxgMMID, std::int32_t>::Run);
         add("property_set_15_outputs", "hyxVUSHCVWDERPTPT", 15, n,
             inputs(Row(mxDOUBLE_CLASS, n, 0.5), Row(mxDOUBLE_CLASS, n, 300)), BarePropertySet);
 
@@ -202,7 +208,8 @@ mexhost::Plugin& Plugin(const std::string& name) {
     static std::vector<std::pair<std::string, std::unique_ptr<mexhost::Plugin>>> loaded;
     for (auto& [n, p] : loaded)
         if (n == name) return *p;
-    loaded.emplace_back(name, std::make_unique<mexhost::Plugin>(std::string(HYX_PLUGIN_DIR) + "/" + name + HYX_PLUGIN_SUFFIX));
+    const std::string path = std::string(HYX_PLUGIN_DIR) + "/" + name + HYX_PLUGIN_SUFFIX;
+    loaded.emplace_back(name, std::make_unique<mexhost::Plugin>(path));
     return *loaded.back().second;
 }
 

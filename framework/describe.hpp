@@ -55,7 +55,8 @@ constexpr Result ResultOf() {
 // The concrete cursor class for a parameter of element type T over an input
 // stored as S. A text has one cursor class whatever its input.
 template <class T, class S>
-using Cursor = std::conditional_t<std::is_same_v<T, Text>, CZORConvert2String, CZORConvert2Impl<S, CZORConvert2Base<T>>>;
+using Cursor =
+    std::conditional_t<std::is_same_v<T, Text>, CZORConvert2String, CZORConvert2Impl<S, CZORConvert2Base<T>>>;
 
 // How MATLAB stores a parameter's own type.
 template <class T>
