@@ -1,9 +1,9 @@
 # The help texts: hyx_write_help() writes <name>.m, the text of `help <name>`,
 # and hyx_write_contents() writes Contents.m, the text of `help <folder>`.
 #
-# Everything in them comes from two places. The library's export table gives
-# the export number, the parameters with their element types, the result type
-# and the family. The comment that opens a plug-in's description gives the
+# Everything in them comes from two places. The library's export table
+# (read by Zorhyx6.cmake) gives the export number, the parameters with their
+# element types, the result type, the family and the property names. The comment that opens a plug-in's description gives the
 # rest, one line each:
 #
 #   // hyxNAME: what it computes, the one-line summary.
@@ -18,23 +18,6 @@
 # Octave test block (%!test) that runs the example and checks those claims,
 # for `test` and `pkg test`. MATLAB and Octave show only the first comment
 # block as help.
-
-# Family headings: the comments that group the export table's lines.
-file(READ ${ZORHYX6_EXPORT_TABLE} _hyx_table)
-string(FIND "${_hyx_table}" "#define ZORHYX6_EXPORTS(" _hyx_at)
-string(SUBSTRING "${_hyx_table}" ${_hyx_at} -1 _hyx_table)
-string(FIND "${_hyx_table}" "\n\n" _hyx_at)
-string(SUBSTRING "${_hyx_table}" 0 ${_hyx_at} _hyx_table)
-string(REGEX MATCHALL "/\\* [^*\n]+ \\*/|ZORHYX6_EXPORT\\([0-9]+, *[^,]+, *[A-Za-z0-9_]+" _hyx_items "${_hyx_table}")
-set(HYX_FAMILIES "")
-foreach(_item IN LISTS _hyx_items)
-    if(_item MATCHES "^/\\* (.+) \\*/$")
-        set(_family "${CMAKE_MATCH_1}")
-        list(APPEND HYX_FAMILIES "${_family}")
-    elseif(_item MATCHES "([A-Za-z0-9_]+)$")
-        set(HYX_FAMILY_OF_${CMAKE_MATCH_1} "${_family}")
-    endif()
-endforeach()
 
 function(_hyx_capitalize text out)
     string(SUBSTRING "${text}" 0 1 first)
@@ -87,6 +70,9 @@ function(hyx_write_help name source folder)
     string(REGEX MATCH "^hyxSET" setter "${name}")
 
     zorhyx6_export(${name} number result parameters)
+    list(GET ZORHYX6_PROPERTY_NAMES 0 first_property)
+    list(GET ZORHYX6_PROPERTY_NAMES -1 last_property)
+    set(properties "${first_property} to ${last_property}")
     if(result STREQUAL "double")
         set(class double)
     elseif(result STREQUAL "ZORLONG")
@@ -121,13 +107,23 @@ function(hyx_write_help name source folder)
     # Call forms, and what the function gives.
     set(text "%${name}  ${summary}\n")
     if(driver STREQUAL "PropertySet")
+        # F and the table's properties, wrapped before column 77.
+        set(line "%   [F")
+        foreach(property IN LISTS ZORHYX6_PROPERTY_NAMES)
+            string(LENGTH "${line}, ${property}," length)
+            if(length GREATER 76)
+                string(APPEND text "${line},\n")
+                set(line "%    ${property}")
+            else()
+                string(APPEND line ", ${property}")
+            endif()
+        endforeach()
+        string(APPEND text "${line}] = ${name}(${arguments})\n")
         string(APPEND text
-            "%   [F, v, u, s, h, Cv, w, DVDPt, DUDPt, DSDPt, DHDPt, DVDTp, DUDTp, DSDTp,\n"
-            "%    DHDTp] = ${name}(${arguments})\n"
             "%   ${name}(${arguments})\n"
             "%\n"
             "%   Calls the function ${name} of ZORHYX6 (export ${number}) once per\n"
-            "%   element. F holds the function values, v to DHDTp the fourteen\n"
+            "%   element. F holds the function values, ${properties} the fourteen\n"
             "%   properties the library writes for each element.\n"
             "%   Ask for all fifteen outputs, or for none: then F alone is the answer\n"
             "%   (ans). Any other number, one included, is refused with \"Function\n"
@@ -201,7 +197,7 @@ function(hyx_write_help name source folder)
         endif()
     else()
         if(driver STREQUAL "PropertySet")
-            set(what "F and v to DHDTp are fifteen double arrays of one shape, that of")
+            set(what "F and ${properties} are fifteen double arrays of one shape, that of")
         elseif(class STREQUAL "int32")
             set(what "R is an int32 array with the shape of")
         else()
@@ -295,13 +291,13 @@ function(hyx_write_contents folder)
     string(CONCAT text "% hyx: the ZORHYX6 property library for MATLAB and Octave, on whole arrays\n"
                        "% Version ${PROJECT_VERSION}\n")
     set(index "hyx >> ZORHYX6 property library on whole arrays\n")
-    foreach(family IN LISTS HYX_FAMILIES)
+    foreach(family IN LISTS ZORHYX6_FAMILIES)
         set(rows "")
         set(names "")
         foreach(entry IN LISTS ZORHYX6_ENTRIES)
             string(REGEX MATCH "^[0-9]+\\|[^|]+\\|([^|]+)\\|" unused "${entry}")
             set(name ${CMAKE_MATCH_1})
-            if(name IN_LIST ARGN AND HYX_FAMILY_OF_${name} STREQUAL family)
+            if(name IN_LIST ARGN AND ZORHYX6_FAMILY_OF_${name} STREQUAL family)
                 get_property(summary GLOBAL PROPERTY HYX_SUMMARY_${name})
                 string(LENGTH "${name}" length)
                 math(EXPR pad "33 - ${length}")

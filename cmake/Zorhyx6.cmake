@@ -9,14 +9,28 @@ set(ZORHYX6_EXPORT_TABLE ${PROJECT_SOURCE_DIR}/framework/zorhyx6.h)
 
 # The table read whole: its lines end in backslashes, which a CMake list
 # would take for escaped separators. Each entry of ZORHYX6_ENTRIES is
-# "number|result|name|parameters"; ZORHYX6_PROPERTY_NAMES lists the
-# fourteen properties of the property-set functions, in order.
+# "number|result|name|parameters". The table's one-line comments head its
+# families: ZORHYX6_FAMILIES in order, ZORHYX6_FAMILY_OF_<name> for each
+# export. ZORHYX6_PROPERTY_NAMES lists the fourteen properties of the
+# property-set functions, in order.
 file(READ ${ZORHYX6_EXPORT_TABLE} _table)
-string(REGEX MATCHALL "ZORHYX6_EXPORT\\([0-9]+, *[^,]+, *[A-Za-z0-9_]+, *\\([^)]*\\)\\)" _rows "${_table}")
+string(FIND "${_table}" "#define ZORHYX6_EXPORTS(" _at)
+string(SUBSTRING "${_table}" ${_at} -1 _exports)
+string(FIND "${_exports}" "\n\n" _at)  # the table ends at the first blank line
+string(SUBSTRING "${_exports}" 0 ${_at} _exports)
+string(REGEX MATCHALL "/\\* [^*\n]+ \\*/|ZORHYX6_EXPORT\\([0-9]+, *[^,]+, *[A-Za-z0-9_]+, *\\([^)]*\\)\\)"
+       _items "${_exports}")
 set(ZORHYX6_ENTRIES "")
-foreach(_row IN LISTS _rows)
-    string(REGEX MATCH "\\(([0-9]+), *([^,]+), *([A-Za-z0-9_]+), *\\(([^)]*)\\)\\)" _unused "${_row}")
-    list(APPEND ZORHYX6_ENTRIES "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${CMAKE_MATCH_3}|${CMAKE_MATCH_4}")
+set(ZORHYX6_FAMILIES "")
+foreach(_item IN LISTS _items)
+    if(_item MATCHES "^/\\* (.+) \\*/$")
+        set(_family "${CMAKE_MATCH_1}")
+        list(APPEND ZORHYX6_FAMILIES "${_family}")
+    else()
+        string(REGEX MATCH "\\(([0-9]+), *([^,]+), *([A-Za-z0-9_]+), *\\(([^)]*)\\)\\)" _unused "${_item}")
+        list(APPEND ZORHYX6_ENTRIES "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${CMAKE_MATCH_3}|${CMAKE_MATCH_4}")
+        set(ZORHYX6_FAMILY_OF_${CMAKE_MATCH_3} "${_family}")
+    endif()
 endforeach()
 string(REGEX MATCH "define ZORHYX6_PROPERTIES\\(X\\)[^\n]*\n([^\n]*)" _unused "${_table}")
 string(REGEX MATCHALL "X\\([A-Za-z0-9_]+\\)" ZORHYX6_PROPERTY_NAMES "${CMAKE_MATCH_1}")

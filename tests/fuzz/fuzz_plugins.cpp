@@ -107,15 +107,6 @@ void Fill(FuzzedDataProvider& in, void* data, std::size_t bytes) {
 
 std::size_t Count(const mxArray* a) { return mxGetNumberOfElements(a); }
 
-std::size_t ElementSize(mxClassID cls) {
-    switch (cls) {
-        case mxDOUBLE_CLASS: case mxINT64_CLASS: case mxUINT64_CLASS: return 8;
-        case mxSINGLE_CLASS: case mxINT32_CLASS: case mxUINT32_CLASS: return 4;
-        case mxINT16_CLASS: case mxUINT16_CLASS: return 2;
-        default: return 1;
-    }
-}
-
 Array MakeArray(FuzzedDataProvider& in, int depth);
 
 Array MakeText(FuzzedDataProvider& in, const Dims& dims) {
@@ -143,8 +134,9 @@ Array MakeArray(FuzzedDataProvider& in, int depth) {
             const auto cls = static_cast<mxClassID>(in.ConsumeIntegralInRange<int>(mxDOUBLE_CLASS, mxUINT64_CLASS));
             const Dims dims = MakeDims(in);
             Array a(mxCreateNumericArray(dims.size(), dims.data(), cls, kind == kComplex ? mxCOMPLEX : mxREAL));
-            Fill(in, mxGetData(a.get()), Count(a.get()) * ElementSize(cls));
-            if (kind == kComplex) Fill(in, mxGetImagData(a.get()), Count(a.get()) * ElementSize(cls));
+            const std::size_t bytes = Count(a.get()) * mxGetElementSize(a.get());
+            Fill(in, mxGetData(a.get()), bytes);
+            if (kind == kComplex) Fill(in, mxGetImagData(a.get()), bytes);
             return a;
         }
         case kSparse:

@@ -60,6 +60,8 @@ MEXHOST_API bool mxIsComplex(const mxArray *pa);
 MEXHOST_API void *mxGetData(const mxArray *pa);
 MEXHOST_API void *mxGetImagData(const mxArray *pa);
 MEXHOST_API size_t mxGetNumberOfElements(const mxArray *pa);
+/* Bytes per element of a numeric, logical or char array; 0 for others. */
+MEXHOST_API size_t mxGetElementSize(const mxArray *pa);
 MEXHOST_API mwSize mxGetNumberOfDimensions(const mxArray *pa);
 MEXHOST_API const mwSize *mxGetDimensions(const mxArray *pa);
 MEXHOST_API size_t mxGetM(const mxArray *pa);

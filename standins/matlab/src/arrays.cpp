@@ -184,6 +184,8 @@ size_t mxGetNumberOfElements(const mxArray* pa) {
     return usable(pa, "mxGetNumberOfElements") ? element_count(pa) : 0;
 }
 
+size_t mxGetElementSize(const mxArray* pa) { return usable(pa, "mxGetElementSize") ? element_size(pa->cls) : 0; }
+
 mwSize mxGetNumberOfDimensions(const mxArray* pa) {
     return usable(pa, "mxGetNumberOfDimensions") ? pa->dims.size() : 0;
 }
