@@ -6,7 +6,8 @@
 %
 % The whole-array calls are timed side by side, alternating, and the median
 % is taken. arrayfun and the for loop, about a thousand times slower, are
-% timed over the first 1e4 elements; every figure is per element.
+% timed over the first 1e4 elements, also as the median of repeated runs;
+% every figure is per element.
 
 args = argv();
 addpath(args{2});
@@ -22,7 +23,7 @@ if !isequal(hyxTHERMCONDPTX(p, t, x), bare_thermcond(p, t, x))
   error("bench: the plug-in and the minimal MEX disagree");
 end
 
-runs = 21;
+runs = 61;
 plugin = zeros(runs, 1);
 bare = zeros(runs, 1);
 for r = 1:runs
@@ -38,13 +39,20 @@ plugin_ns = median(plugin) / n * 1e9;
 bare_ns = median(bare) / n * 1e9;
 
 m = 1e4;
-tic; arrayfun(@hyxTHERMCONDPTX, p(1:m), t(1:m), x(1:m)); arrayfun_ns = toc / m * 1e9;
+scalar_runs = 5;
+by_arrayfun = zeros(scalar_runs, 1);
+by_loop = zeros(scalar_runs, 1);
 result = zeros(1, m);
-tic;
-for j = 1:m
-  result(j) = hyxTHERMCONDPTX(p(j), t(j), x(j));
+for r = 1:scalar_runs
+  tic; arrayfun(@hyxTHERMCONDPTX, p(1:m), t(1:m), x(1:m)); by_arrayfun(r) = toc;
+  tic;
+  for j = 1:m
+    result(j) = hyxTHERMCONDPTX(p(j), t(j), x(j));
+  end
+  by_loop(r) = toc;
 end
-loop_ns = toc / m * 1e9;
+arrayfun_ns = median(by_arrayfun) / m * 1e9;
+loop_ns = median(by_loop) / m * 1e9;
 
 printf("hyxTHERMCONDPTX, one call:   %9.2f ns per element\n", plugin_ns);
 printf("minimal MEX, one call:       %9.2f ns per element; the plug-in takes %.2f times as long\n", bare_ns, plugin_ns / bare_ns);
