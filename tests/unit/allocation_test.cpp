@@ -1,5 +1,6 @@
 // What the drivers allocate per element: nothing for numeric inputs, one
-// mxCalloc block per text for text inputs.
+// mxCalloc block per text for text inputs. And what a call ends in when one
+// of the framework's own allocations fails.
 //
 // The drivers run in this program, linked from the framework's library, so
 // that the counting operator new below sees every C++ allocation they make:
@@ -17,6 +18,9 @@ namespace {
 
 bool counting = false;
 long news = 0;
+// When positive, the nothrow allocation of that number, counted from when it
+// was set, fails. The framework takes its own objects with nothrow new.
+long fail_nothrow_at = 0;
 
 void* Allocate(std::size_t size) {
     if (counting) ++news;
@@ -31,6 +35,7 @@ void* Allocate(std::size_t size) {
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (fail_nothrow_at > 0 && --fail_nothrow_at == 0) return nullptr;
     try {
         return Allocate(size);
     } catch (...) {
@@ -134,6 +139,54 @@ TEST(Allocations, NoneForNumericInputsOneBlockPerText) {
         if (c.callocs_per_element == 0) {
             EXPECT_EQ(many.news, one.news);
         }
+    }
+    zorhyx6_test_reset();
+}
+
+// Each of the framework's own allocations in a call fails in turn. The call
+// ends in the out-of-memory message, makes no library call, and lets go of
+// whatever it had taken (LeakSanitizer, in the asan preset, would tell).
+TEST(Allocations, OwnAllocationFailingEndsTheCallWithOutOfMemory) {
+    const struct {
+        const hyx::Gateway* gateway;
+        int nlhs;
+        std::function<std::vector<Array>()> inputs;
+    } cases[] = {
+        {&kThermCond, 1, [] { return Inputs(Doubles(3, 1), mexhost::scalar(300), Doubles(3, 0)); }},
+        {&kPropertySet, 15, [] { return Inputs(Doubles(2, 1), Doubles(2, 300)); }},
+        {&kGasConstant, 1, [] { return Inputs(mexhost::char_rows({"N2", "O2"})); }},
+        {&kGasConstant, 1,
+         [] { return Inputs(mexhost::cells({1, 2}, Inputs(mexhost::text("N2"), mexhost::text("O2")))); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gateway->name);
+        const std::string message = std::string("Function ") + c.gateway->name + ": out of memory.";
+        bool succeeded = false;
+        for (long k = 1; k <= 20 && !succeeded; ++k) {
+            SCOPED_TRACE(k);
+            const std::vector<Array> inputs = c.inputs();
+            std::vector<const mxArray*> prhs = Pointers(inputs);
+            std::vector<mxArray*> plhs(static_cast<std::size_t>(c.nlhs));
+            hyx::ErrorText error;
+            zorhyx6_test_reset();
+            zorhyx6_test_journal(1);
+            mexhost::as_call([&] {
+                fail_nothrow_at = k;
+                succeeded = hyx::Run(*c.gateway,
+                                     hyx::Call{c.nlhs, plhs.data(), static_cast<int>(prhs.size()), prhs.data()}, error);
+            });
+            // Still armed: the call made fewer than k allocations of its own.
+            const bool every_one_failed_once = fail_nothrow_at > 0;
+            fail_nothrow_at = 0;
+            if (succeeded) {
+                EXPECT_TRUE(every_one_failed_once) << "the call succeeded with an allocation failed";
+                EXPECT_GT(k, 1) << "the call takes nothing of its own";
+            } else {
+                EXPECT_EQ(error.text, message);
+                EXPECT_EQ(zorhyx6_test_journal_size(), 0) << "the library was called";
+            }
+        }
+        EXPECT_TRUE(succeeded) << "no call got through";
     }
     zorhyx6_test_reset();
 }
