@@ -121,8 +121,22 @@ if(HYX_OWN_HOST)
 endif()
 set(HYX_HELP_DIR ${CMAKE_BINARY_DIR}/help)
 
-# Every built plug-in, for the tests.
+# Every built plug-in: for Contents.m, the tests, the bench and the fuzz target.
 set_property(GLOBAL PROPERTY HYX_PLUGINS "")
+
+# hyx_loads_matlab_plugins(<target> [<path prefix>])
+# A program of ours that loads the plug-ins for MATLAB in our host: it finds
+# them at HYX_PLUGIN_DIR, named <plug-in>HYX_PLUGIN_SUFFIX, and they are built
+# before it. The prefix goes before the folder (Z: for a Windows program run
+# under Wine).
+function(hyx_loads_matlab_plugins target)
+    target_compile_definitions(${target} PRIVATE HYX_PLUGIN_DIR="${ARGN}${HYX_MEX_DIR}/matlab"
+                                                 HYX_PLUGIN_SUFFIX=".${Matlab_MEX_EXTENSION}")
+    get_property(plugins GLOBAL PROPERTY HYX_PLUGINS)
+    foreach(name IN LISTS plugins)
+        add_dependencies(${target} ${name}_matlab)
+    endforeach()
+endfunction()
 
 # hyx_add_host_library(<name> <source>...)
 # A static library compiled once for each host present, as <name>_<host>,

@@ -86,7 +86,6 @@ function(hyx_write_help name source folder)
     string(REPLACE "," ";" declared "${declared}")
     set(types "")
     set(i 0)
-    set(width 0)
     foreach(input IN LISTS names)
         list(GET declared ${i} declaration)
         math(EXPR i "${i} + 1")
@@ -96,10 +95,6 @@ function(hyx_write_help name source folder)
         endif()
         string(STRIP "${CMAKE_MATCH_1}" type)
         list(APPEND types "${type}")
-        string(LENGTH "${input}" length)
-        if(length GREATER width)
-            set(width ${length})
-        endif()
     endforeach()
     list(LENGTH names count)
     string(JOIN ", " arguments ${names})
@@ -128,7 +123,7 @@ function(hyx_write_help name source folder)
             "%   Ask for all fifteen outputs, or for none: then F alone is the answer\n"
             "%   (ans). Any other number, one included, is refused with \"Function\n"
             "%   ${name} requires 0 or 15 output arguments.\", so use the\n"
-            "%   one-output form as a statement of its own, not inside an expression.\n")
+            "%   no-output form as a statement of its own, not inside an expression.\n")
     elseif(driver STREQUAL "Parameterless")
         string(APPEND text "%   R = ${name}()\n%\n"
                            "%   Calls the function ${name} of ZORHYX6 (export ${number}) once.\n")
@@ -229,10 +224,12 @@ function(hyx_write_help name source folder)
     # The error check.
     string(APPEND text "%\n%   Errors\n")
     if(check)
+        zorhyx6_export(hyxGETLASTERROR code_export unused unused)
+        zorhyx6_export(hyxGETLASTERRORTEXT text_export unused unused)
         string(APPEND text
             "%     After every library call the plug-in reads the library's last error\n"
-            "%     code (export 236). When it is not 0, the call ends with the library's\n"
-            "%     error text (export 237) and returns nothing; the calls for the\n"
+            "%     code (export ${code_export}). When it is not 0, the call ends with the library's\n"
+            "%     error text (export ${text_export}) and returns nothing; the calls for the\n"
             "%     elements before have been made. Catch it with try/catch.\n")
     else()
         string(APPEND text
@@ -294,9 +291,7 @@ function(hyx_write_contents folder)
     foreach(family IN LISTS ZORHYX6_FAMILIES)
         set(rows "")
         set(names "")
-        foreach(entry IN LISTS ZORHYX6_ENTRIES)
-            string(REGEX MATCH "^[0-9]+\\|[^|]+\\|([^|]+)\\|" unused "${entry}")
-            set(name ${CMAKE_MATCH_1})
+        foreach(name IN LISTS ZORHYX6_NAMES)
             if(name IN_LIST ARGN AND ZORHYX6_FAMILY_OF_${name} STREQUAL family)
                 get_property(summary GLOBAL PROPERTY HYX_SUMMARY_${name})
                 string(LENGTH "${name}" length)

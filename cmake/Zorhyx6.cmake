@@ -9,7 +9,8 @@ set(ZORHYX6_EXPORT_TABLE ${PROJECT_SOURCE_DIR}/framework/zorhyx6.h)
 
 # The table read whole: its lines end in backslashes, which a CMake list
 # would take for escaped separators. Each entry of ZORHYX6_ENTRIES is
-# "number|result|name|parameters". The table's one-line comments head its
+# "number|result|name|parameters", and ZORHYX6_NAMES has the names alone,
+# in the same order. The table's one-line comments head its
 # families: ZORHYX6_FAMILIES in order, ZORHYX6_FAMILY_OF_<name> for each
 # export. ZORHYX6_PROPERTY_NAMES lists the fourteen properties of the
 # property-set functions, in order.
@@ -21,6 +22,7 @@ string(SUBSTRING "${_exports}" 0 ${_at} _exports)
 string(REGEX MATCHALL "/\\* [^*\n]+ \\*/|ZORHYX6_EXPORT\\([0-9]+, *[^,]+, *[A-Za-z0-9_]+, *\\([^)]*\\)\\)"
        _items "${_exports}")
 set(ZORHYX6_ENTRIES "")
+set(ZORHYX6_NAMES "")
 set(ZORHYX6_FAMILIES "")
 foreach(_item IN LISTS _items)
     if(_item MATCHES "^/\\* (.+) \\*/$")
@@ -29,6 +31,7 @@ foreach(_item IN LISTS _items)
     else()
         string(REGEX MATCH "\\(([0-9]+), *([^,]+), *([A-Za-z0-9_]+), *\\(([^)]*)\\)\\)" _unused "${_item}")
         list(APPEND ZORHYX6_ENTRIES "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${CMAKE_MATCH_3}|${CMAKE_MATCH_4}")
+        list(APPEND ZORHYX6_NAMES "${CMAKE_MATCH_3}")
         set(ZORHYX6_FAMILY_OF_${CMAKE_MATCH_3} "${_family}")
     endif()
 endforeach()
@@ -119,12 +122,17 @@ elseif(HYX_STANDIN_LIBRARY)
     add_library(zorhyx6 ALIAS ZORHYX6)
 else()
     add_library(zorhyx6 SHARED IMPORTED GLOBAL)
-    # Without a SONAME the linker would record the path given to it, and an
-    # installed plug-in would never use the copy beside it: link it by name.
     set_target_properties(zorhyx6 PROPERTIES
         IMPORTED_LOCATION ${ZORHYX6_LIBRARY}
-        IMPORTED_NO_SONAME ON
         INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/framework)
+    # Without a SONAME the linker would record the path given to it, and an
+    # installed plug-in would never use the copy beside it: link it by name.
+    # With one, the linker records the SONAME, whatever the file is called.
+    zorhyx6_runtime_name(${ZORHYX6_LIBRARY} _runtime)
+    get_filename_component(_file ${ZORHYX6_LIBRARY} NAME)
+    if(_runtime STREQUAL _file)
+        set_target_properties(zorhyx6 PROPERTIES IMPORTED_NO_SONAME ON)
+    endif()
 endif()
 
 # zorhyx6_install(<destination>)

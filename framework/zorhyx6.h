@@ -4,11 +4,11 @@
  * are written. Everything else is generated from it:
  *   - the C declarations below, which the plug-ins call and the stand-in
  *     library defines;
- *   - the Windows module definition (cmake/ZorhyxDef.cmake reads the lines of
+ *   - the Windows module definition (cmake/Zorhyx6.cmake reads the lines of
  *     this table), from which the import library binds every function by
  *     ordinal alone;
- *   - the compile-time lookup from a function to its number and name
- *     (zorhyx6_exports.hpp).
+ *   - the compile-time lookup from a function to its name (hyx::Export in
+ *     describe.hpp).
  *
  * Keep one export per line, in the form
  *   ZORHYX6_EXPORT(number, result type, name, (parameters))

@@ -7,8 +7,9 @@ cmake_policy(VERSION 3.25)
 #   for HOST=matlab every symbol it uses resolves through what it links
 #   (Octave's plug-ins resolve against the running Octave);
 # - PE (-DOBJDUMP=<objdump>): it imports from ZORHYX6.dll by ordinal alone,
-#   exactly its own export's number, and 236 and 237 for the error check.
-#   cmake -DDIR=<folder> -DPLUGINS=<name:number;...> -DHOST=matlab|octave [-DOBJDUMP=...] -P check_plugin_files.cmake
+#   exactly its own export's number, and the error exports' (ERROR_EXPORTS).
+#   cmake -DDIR=<folder> -DPLUGINS=<name:number;...> -DHOST=matlab|octave
+#         [-DOBJDUMP=... -DERROR_EXPORTS=<number;number>] -P check_plugin_files.cmake
 file(GLOB files ${DIR}/hyx*)
 list(FILTER files EXCLUDE REGEX "\\.m$")  # the help texts beside them
 list(LENGTH files found)
@@ -81,7 +82,7 @@ function(check_pe file number)
                 if(import MATCHES "^\n\t[0-9a-f]+\t +([0-9a-f]+) +<none>$")
                     math(EXPR ordinal "0x${CMAKE_MATCH_1}")
                     list(APPEND ordinals ${ordinal})
-                    if(NOT ordinal EQUAL number AND NOT ordinal EQUAL 236 AND NOT ordinal EQUAL 237)
+                    if(NOT ordinal EQUAL number AND NOT ordinal IN_LIST ERROR_EXPORTS)
                         string(APPEND problem "imports ordinal ${ordinal} of ZORHYX6.dll, its own is ${number}\n")
                     endif()
                 else()

@@ -1,5 +1,4 @@
-// hyxWATERSTATEAREA2: water state area at p and t, as an integer (export 101).
-// It takes the same inputs as hyxWATERSTATEAREA and calls another library function.
+// hyxWATERSTATEAREA2: water state area at p and t, as an integer (second of two library functions).
 // Example: A = hyxWATERSTATEAREA2([0.1 1 10], 400);  % 1-by-3 int32
 // See also: hyxWATERSTATEAREA, hyxWATERSTATEAREAPH, hyxPHASESTATEPT
 #include "elementwise.hpp"

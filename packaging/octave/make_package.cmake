@@ -19,6 +19,7 @@ file(COPY ${here}/Makefile ${SOURCE}/cmake/mexFunction.map DESTINATION ${top}/sr
 
 # The help files go to inst/; post_install.m moves them beside the plug-ins.
 file(GLOB help ${HELP}/hyx*.m)
+list(LENGTH help count)
 file(COPY ${help} ${HELP}/Contents.m ${SOURCE}/demo/hyx_demo.m DESTINATION ${top}/inst)
 file(COPY ${here}/post_install.m ${here}/COPYING ${HELP}/INDEX DESTINATION ${top})
 
@@ -31,7 +32,7 @@ Author: the hyx developers
 Maintainer: the hyx developers
 Title: ZORHYX6 property library on whole arrays
 Description: The functions of the water, steam and gas property library
- ZORHYX6 as 54 Octave functions that take whole arrays of any numeric class.
+ ZORHYX6 as ${count} Octave functions that take whole arrays of any numeric class.
  Built at install time against a stand-in ZORHYX6 with test values, or
  against a real library named by the environment variable ZORHYX6_LIBRARY.
 Depends: octave (>= 7.0.0)

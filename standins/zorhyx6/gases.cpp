@@ -58,6 +58,10 @@ std::string quoted(const char* text) {
     return '"' + std::string(text, std::min(n, kQuotedLength)) + (n > kQuotedLength ? "...\"" : "\"");
 }
 
+void refuse_unknown_name(const Export& e, const char* text) {
+    refuse(e, kUnknownGasName, "unknown gas " + quoted(text));
+}
+
 double total(const Mixture& m) {
     double sum = 0;
     for (double v : m) sum += v;
@@ -138,7 +142,7 @@ bool resolve_text(const Export& e, int k, const char* text, Mixture& m) {
     } else {
         const int c = find_component(text);
         if (c < 0) {
-            refuse(e, kUnknownGasName, "unknown gas " + quoted(text));
+            refuse_unknown_name(e, text);
             return false;
         }
         m = pure(c);
@@ -283,7 +287,7 @@ ZORLONG hyxgNEWIDNAME(const char* name) {
     }
     const int c = find_component(name);
     if (c < 0) {
-        refuse(e, kUnknownGasName, "unknown gas " + quoted(name));
+        refuse_unknown_name(e, name);
         return 0;
     }
     return new_gas(e, true, name, pure(c));
@@ -298,7 +302,7 @@ ZORLONG hyxgIDNAME(const char* name) {
     }
     const Gas* g = find_named_gas(name);
     if (g == nullptr) {
-        refuse(e, kUnknownGasName, "unknown gas " + quoted(name));
+        refuse_unknown_name(e, name);
         return 0;
     }
     succeed();

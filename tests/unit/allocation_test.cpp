@@ -64,20 +64,34 @@ struct Allocations {
     int callocs;
 };
 
-// One call of g's driver, as a plug-in would make it.
-Allocations CallDriver(const hyx::Gateway& g, int nlhs, const std::vector<Array>& inputs) {
+// One call of g's driver, as a plug-in's entry makes it, inside a call of
+// our host; around(run) makes the driver's call, with what it wants around it.
+template <class Around>
+bool RunDriver(const hyx::Gateway& g, int nlhs, const std::vector<Array>& inputs, hyx::ErrorText& error,
+               Around around) {
     std::vector<const mxArray*> prhs = Pointers(inputs);
     std::vector<mxArray*> plhs(static_cast<std::size_t>(std::max(nlhs, 1)));
-    Allocations a{};
+    bool ok = false;
     mexhost::as_call([&] {
-        hyx::ErrorText error;
+        around([&] {
+            ok = hyx::Run(g, hyx::Call{nlhs, plhs.data(), static_cast<int>(prhs.size()), prhs.data()}, error);
+        });
+    });
+    return ok;
+}
+
+// What one successful call of g's driver allocates.
+Allocations CallDriver(const hyx::Gateway& g, int nlhs, const std::vector<Array>& inputs) {
+    Allocations a{};
+    hyx::ErrorText error;
+    const bool ok = RunDriver(g, nlhs, inputs, error, [&](auto run) {
         news = 0;
         counting = true;
-        const bool ok = hyx::Run(g, hyx::Call{nlhs, plhs.data(), static_cast<int>(prhs.size()), prhs.data()}, error);
+        run();
         counting = false;
         a.news = news;
-        EXPECT_TRUE(ok) << error.text;
     });
+    EXPECT_TRUE(ok) << error.text;
     a.callocs = mexhost::calls_in_last_call(mexhost::Api::Calloc);
     return a;
 }
@@ -164,16 +178,12 @@ TEST(Allocations, OwnAllocationFailingEndsTheCallWithOutOfMemory) {
         bool succeeded = false;
         for (long k = 1; k <= 20 && !succeeded; ++k) {
             SCOPED_TRACE(k);
-            const std::vector<Array> inputs = c.inputs();
-            std::vector<const mxArray*> prhs = Pointers(inputs);
-            std::vector<mxArray*> plhs(static_cast<std::size_t>(c.nlhs));
             hyx::ErrorText error;
             zorhyx6_test_reset();
             zorhyx6_test_journal(1);
-            mexhost::as_call([&] {
+            succeeded = RunDriver(*c.gateway, c.nlhs, c.inputs(), error, [&](auto run) {
                 fail_nothrow_at = k;
-                succeeded = hyx::Run(*c.gateway,
-                                     hyx::Call{c.nlhs, plhs.data(), static_cast<int>(prhs.size()), prhs.data()}, error);
+                run();
             });
             // Still armed: the call made fewer than k allocations of its own.
             const bool every_one_failed_once = fail_nothrow_at > 0;
