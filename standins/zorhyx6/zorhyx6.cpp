@@ -124,6 +124,7 @@ struct Settings {
 
 Settings settings;
 bool description_null = false;
+bool error_text_null = false;
 
 template <class T>
 T exchange(T& stored, T value) {
@@ -227,6 +228,7 @@ ZORLONG hyxGETLASTERROR(void) {
 const char* hyxGETLASTERRORTEXT(void) {
     Call call = enter(x_hyxGETLASTERRORTEXT);
     call.now();
+    if (error_text_null) return nullptr;
     return last_error.text.c_str();
 }
 
@@ -245,6 +247,7 @@ void zorhyx6_test_reset(void) {
     last_error.text.clear();
     reset_gases();
     description_null = false;
+    error_text_null = false;
     journal_on = false;
     fail_next = 0;
     update_hooks_on();
@@ -256,6 +259,8 @@ void zorhyx6_test_journal(int on) {
     journal_on = on != 0;
     update_hooks_on();
 }
+
+void zorhyx6_test_error_text_null(int on) { error_text_null = on != 0; }
 
 void zorhyx6_test_fail_next(int export_number) {
     fail_next = export_number;

@@ -44,6 +44,10 @@ ZORHYX6_API void zorhyx6_test_fail_next(int export_number);
    pointer. */
 ZORHYX6_API void zorhyx6_test_description_null(int on);
 
+/* While on != 0, export 237 (hyxGETLASTERRORTEXT) returns a null pointer,
+   whatever the last error. */
+ZORHYX6_API void zorhyx6_test_error_text_null(int on);
+
 #ifdef __cplusplus
 }
 #endif

@@ -75,6 +75,15 @@ TEST_F(Elementwise, StopsWithTheLibraryTextAtTheFailingElement) {
     EXPECT_TRUE(out.misuse.empty()) << out.misuse;
 }
 
+// MATLAB shows no error for a missing text: the call must still fail.
+TEST_F(Elementwise, ALibraryErrorWithoutATextEndsTheCallWithItsCode) {
+    zorhyx6_test_error_text_null(1);
+    const Array p = mexhost::scalar(1), t = mexhost::row({1, kNaN, 3}), x = mexhost::scalar(0);
+    Outcome out = Call("hyxTHERMCONDPTX", 1, {p.get(), t.get(), x.get()});
+    ASSERT_TRUE(out.failed);
+    EXPECT_EQ(out.message, "Function hyxTHERMCONDPTX: the library reported error 1 without a text.");
+}
+
 TEST_F(Elementwise, WithoutTheCheckStoresEveryResultAndNeverReadsTheError) {
     hyxSETLASTERROR(7);
     zorhyx6_test_journal(1);
