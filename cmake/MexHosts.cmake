@@ -187,11 +187,11 @@ function(hyx_add_plugin name source)
             LIBRARY_OUTPUT_DIRECTORY ${HYX_MEX_DIR}/${host}
             RUNTIME_OUTPUT_DIRECTORY ${HYX_MEX_DIR}/${host}
             INSTALL_RPATH "${HYX_RPATH_ORIGIN}")
-        configure_file(${HYX_HELP_DIR}/${name}.m ${HYX_MEX_DIR}/${host}/${name}.m COPYONLY)
+        # Its help text goes beside it with the rest of the toolbox folder
+        # (the top-level CMakeLists.txt).
         if(host IN_LIST HYX_INSTALL_HOSTS)
             install(TARGETS ${name}_${host} LIBRARY DESTINATION ${host}/${PROJECT_NAME}
                                           RUNTIME DESTINATION ${host}/${PROJECT_NAME})
-            install(FILES ${HYX_HELP_DIR}/${name}.m DESTINATION ${host}/${PROJECT_NAME})
         endif()
     endforeach()
 endfunction()

@@ -6,11 +6,12 @@
 #         -DOURS=<folder> -DXML=<report file> -P octave_memcheck.cmake
 # Plug-ins are unloaded by `clear functions`: --keep-debuginfo keeps their
 # frames readable in reports made later, leaks at exit included.
+include(${CMAKE_CURRENT_LIST_DIR}/octave_command.cmake)
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
+    COMMAND ${HYX_NO_LOADER_PATH}
             ${VALGRIND} --tool=memcheck --leak-check=full --error-limit=no --keep-debuginfo=yes --num-callers=40
             --xml=yes --xml-file=${XML}
-            ${OCTAVE} --no-gui --norc --no-history --quiet ${SUITE} ${PLUGINS}
+            ${OCTAVE} ${HYX_OCTAVE_FLAGS} ${SUITE} ${PLUGINS}
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the Octave suite failed under valgrind (status ${status})")

@@ -9,13 +9,8 @@
 #
 #   cmake -DBUILD=<build dir> -DOCTAVE=<octave-cli> -DPSERVER=<octave-pserver> -P cluster.cmake
 
-string(RANDOM LENGTH 10 tag)
-set(root /tmp/hyx-cluster-${tag})
-file(MAKE_DIRECTORY ${root})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${root} OUTPUT_QUIET RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "cmake --install failed")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../octave_command.cmake)
+hyx_scratch_install(root cluster)
 execute_process(COMMAND chmod -R a+rX ${root})
 
 set(server ${PSERVER} --octave-binary=${OCTAVE} --no-auth)
@@ -41,9 +36,7 @@ endif()
 file(READ ${pid_file} pid)
 string(STRIP "${pid}" pid)
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
-                        ${OCTAVE} --no-gui --norc --no-history --quiet
-                        ${CMAKE_CURRENT_LIST_DIR}/check_cluster.m ${root}/octave/hyx
+execute_process(COMMAND ${HYX_OCTAVE_RUN} ${CMAKE_CURRENT_LIST_DIR}/check_cluster.m ${root}/prefix/octave/hyx
                 WORKING_DIRECTORY ${root} RESULT_VARIABLE failed TIMEOUT 120)
 execute_process(COMMAND kill ${pid})
 file(REMOVE_RECURSE ${root})

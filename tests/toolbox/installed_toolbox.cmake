@@ -5,16 +5,9 @@
 #
 #   cmake -DBUILD=<build dir> -DOCTAVE=<octave-cli> -DNAMES=<plug-ins> -DOWN_HOST=<ON|OFF> -P installed_toolbox.cmake
 
-string(RANDOM LENGTH 10 tag)
-set(root /tmp/hyx-toolbox-${tag})
+include(${CMAKE_CURRENT_LIST_DIR}/../octave_command.cmake)
+hyx_scratch_install(root toolbox)
 set(prefix ${root}/prefix)
-file(MAKE_DIRECTORY ${root}/work)
-
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix}
-                OUTPUT_QUIET RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "cmake --install failed")
-endif()
 if(OWN_HOST AND EXISTS ${prefix}/matlab)
     message(FATAL_ERROR "plug-ins for our own test host were installed as MATLAB plug-ins: ${prefix}/matlab")
 endif()
@@ -23,9 +16,7 @@ if(NOT library OR NOT EXISTS ${prefix}/octave/hyx/Contents.m)
     message(FATAL_ERROR "the toolbox folder ${prefix}/octave/hyx lacks ZORHYX6 or Contents.m")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
-                        ${OCTAVE} --no-gui --norc --no-history --quiet
-                        ${CMAKE_CURRENT_LIST_DIR}/check_toolbox.m ${prefix}/octave/hyx ${NAMES}
+execute_process(COMMAND ${HYX_OCTAVE_RUN} ${CMAKE_CURRENT_LIST_DIR}/check_toolbox.m ${prefix}/octave/hyx ${NAMES}
                 WORKING_DIRECTORY ${root}/work
                 RESULT_VARIABLE failed)
 if(failed)
@@ -34,8 +25,7 @@ if(failed)
 endif()
 
 # The demo, headless, as scripts/demo runs it: it must end and leave its figures.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH --unset=DISPLAY
-                        ${OCTAVE} --no-gui --norc --no-history --quiet --eval
+execute_process(COMMAND ${HYX_NO_LOADER_PATH} --unset=DISPLAY ${OCTAVE} ${HYX_OCTAVE_FLAGS} --eval
                         "warning('off', 'Octave:gnuplot-graphics'); graphics_toolkit('gnuplot'); addpath('${prefix}/octave/hyx'); hyx_demo()"
                 WORKING_DIRECTORY ${root}/work
                 RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)

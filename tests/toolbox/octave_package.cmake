@@ -11,16 +11,16 @@ if(failed)
     message(FATAL_ERROR "cannot build the target octave-package")
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/../octave_command.cmake)
 string(RANDOM LENGTH 10 tag)
 set(root /tmp/hyx-package-${tag})
 file(MAKE_DIRECTORY ${root}/work)
-set(octave ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${OCTAVE} --no-gui --norc --no-history --quiet)
 
-execute_process(COMMAND ${octave} --eval
+execute_process(COMMAND ${HYX_OCTAVE_RUN} --eval
                         "pkg prefix ${root}/share ${root}/arch; pkg local_list ${root}/packages; pkg install -local ${TARBALL}"
                 WORKING_DIRECTORY ${root}/work RESULT_VARIABLE failed)
 if(NOT failed)
-    execute_process(COMMAND ${octave} ${CMAKE_CURRENT_LIST_DIR}/check_package.m ${root} ${NAMES}
+    execute_process(COMMAND ${HYX_OCTAVE_RUN} ${CMAKE_CURRENT_LIST_DIR}/check_package.m ${root} ${NAMES}
                     WORKING_DIRECTORY ${root}/work RESULT_VARIABLE failed)
 endif()
 file(REMOVE_RECURSE ${root})
