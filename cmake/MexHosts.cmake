@@ -48,13 +48,9 @@ if(NOT Matlab_ROOT_DIR OR Matlab_ROOT_DIR STREQUAL HYX_MATLAB_ROOT)
     set(Matlab_MEX_LIBRARY ${_bin}/${CMAKE_SHARED_LIBRARY_PREFIX}mex${CMAKE_SHARED_LIBRARY_SUFFIX} CACHE FILEPATH "" FORCE)
     add_subdirectory(${PROJECT_SOURCE_DIR}/standins/matlab ${CMAKE_BINARY_DIR}/standins/matlab)
 else()
+    # In a folder first configured for our own host, FindMatlab forgets the
+    # old root's libraries by itself; no plug-in depends on its version.
     set(HYX_OWN_HOST OFF)
-    # A folder first configured for our own host: FindMatlab forgets the
-    # libraries of the old root by itself, but not the version it found.
-    if(Matlab_ROOT_DIR_LAST_CACHED AND NOT Matlab_ROOT_DIR_LAST_CACHED STREQUAL Matlab_ROOT_DIR)
-        unset(Matlab_VERSION_STRING_INTERNAL CACHE)
-        unset(Matlab_PROG_VERSION_STRING_AUTO_DETECT CACHE)
-    endif()
 endif()
 
 find_package(Matlab REQUIRED COMPONENTS MX_LIBRARY)
@@ -107,9 +103,12 @@ if(HYX_OCTAVE AND NOT CMAKE_CROSSCOMPILING)
     endif()
 endif()
 
+# Each host's plug-in file suffix, HYX_SUFFIX_<host>.
 set(HYX_HOSTS matlab)
+set(HYX_SUFFIX_matlab .${Matlab_MEX_EXTENSION})
 if(HYX_HAVE_OCTAVE)
     list(APPEND HYX_HOSTS octave)
+    set(HYX_SUFFIX_octave .mex)
 endif()
 
 # The hosts whose plug-ins are installed, each into a toolbox folder of its
@@ -131,7 +130,7 @@ set_property(GLOBAL PROPERTY HYX_PLUGINS "")
 # under Wine).
 function(hyx_loads_matlab_plugins target)
     target_compile_definitions(${target} PRIVATE HYX_PLUGIN_DIR="${ARGN}${HYX_MEX_DIR}/matlab"
-                                                 HYX_PLUGIN_SUFFIX=".${Matlab_MEX_EXTENSION}")
+                                                 HYX_PLUGIN_SUFFIX="${HYX_SUFFIX_matlab}")
     get_property(plugins GLOBAL PROPERTY HYX_PLUGINS)
     foreach(name IN LISTS plugins)
         add_dependencies(${target} ${name}_matlab)
@@ -173,17 +172,14 @@ function(hyx_add_plugin name source)
         add_library(${name}_${host} MODULE ${source})
         target_link_libraries(${name}_${host} PRIVATE ${libs})
         hyx_export_entry_only(${name}_${host})
+        # Octave resolves the mx and mex symbols when it loads the file, so
+        # its plug-in links neither Octave's libraries nor -z defs, and it
+        # runs on Octave's own C++ runtime, as mkoctfile builds it.
         if(host STREQUAL "matlab")
             hyx_link_runtime_statically(${name}_${host})
-            set(suffix .${Matlab_MEX_EXTENSION})
-        else()
-            # Octave resolves the mx and mex symbols when it loads the file,
-            # so the plug-in links neither Octave's libraries nor -z defs, and
-            # it runs on Octave's own C++ runtime, as mkoctfile builds it.
-            set(suffix .mex)
         endif()
         set_target_properties(${name}_${host} PROPERTIES
-            PREFIX "" SUFFIX ${suffix} OUTPUT_NAME ${name}
+            PREFIX "" SUFFIX ${HYX_SUFFIX_${host}} OUTPUT_NAME ${name}
             LIBRARY_OUTPUT_DIRECTORY ${HYX_MEX_DIR}/${host}
             RUNTIME_OUTPUT_DIRECTORY ${HYX_MEX_DIR}/${host}
             INSTALL_RPATH "${HYX_RPATH_ORIGIN}")

@@ -69,7 +69,12 @@ function(hyx_write_help name source folder)
     endif()
     string(REGEX MATCH "^hyxSET" setter "${name}")
 
-    zorhyx6_export(${name} number result parameters)
+    if(NOT DEFINED ZORHYX6_NUMBER_OF_${name})
+        message(FATAL_ERROR "${name} is not in the export table")
+    endif()
+    set(number ${ZORHYX6_NUMBER_OF_${name}})
+    set(result "${ZORHYX6_RESULT_OF_${name}}")
+    set(parameters "${ZORHYX6_PARAMETERS_OF_${name}}")
     list(GET ZORHYX6_PROPERTY_NAMES 0 first_property)
     list(GET ZORHYX6_PROPERTY_NAMES -1 last_property)
     set(properties "${first_property} to ${last_property}")
@@ -224,8 +229,8 @@ function(hyx_write_help name source folder)
     # The error check.
     string(APPEND text "%\n%   Errors\n")
     if(check)
-        zorhyx6_export(hyxGETLASTERROR code_export unused unused)
-        zorhyx6_export(hyxGETLASTERRORTEXT text_export unused unused)
+        set(code_export ${ZORHYX6_NUMBER_OF_hyxGETLASTERROR})
+        set(text_export ${ZORHYX6_NUMBER_OF_hyxGETLASTERRORTEXT})
         string(APPEND text
             "%     After every library call the plug-in reads the library's last error\n"
             "%     code (export ${code_export}). When it is not 0, the call ends with the library's\n"
@@ -281,6 +286,14 @@ function(hyx_write_help name source folder)
     set_property(GLOBAL PROPERTY HYX_SUMMARY_${name} "${summary}")
 endfunction()
 
+# One row of Contents.m: the name, padded to a column, and its summary.
+function(_hyx_contents_row out name summary)
+    string(LENGTH "${name}" length)
+    math(EXPR pad "33 - ${length}")
+    string(REPEAT " " ${pad} gap)
+    set(${out} "%   ${name}${gap}- ${summary}\n" PARENT_SCOPE)
+endfunction()
+
 # hyx_write_contents(<folder> <plug-in>...)
 # Contents.m: every plug-in with its summary, by family, in the table's order;
 # and INDEX, the same list for Octave's pkg.
@@ -294,10 +307,8 @@ function(hyx_write_contents folder)
         foreach(name IN LISTS ZORHYX6_NAMES)
             if(name IN_LIST ARGN AND ZORHYX6_FAMILY_OF_${name} STREQUAL family)
                 get_property(summary GLOBAL PROPERTY HYX_SUMMARY_${name})
-                string(LENGTH "${name}" length)
-                math(EXPR pad "33 - ${length}")
-                string(REPEAT " " ${pad} gap)
-                string(APPEND rows "%   ${name}${gap}- ${summary}\n")
+                _hyx_contents_row(row ${name} "${summary}")
+                string(APPEND rows "${row}")
                 string(APPEND names " ${name}\n")
             endif()
         endforeach()
@@ -309,9 +320,9 @@ function(hyx_write_contents folder)
     endforeach()
     string(APPEND index "Demo\n hyx_demo\n")
     file(CONFIGURE OUTPUT ${folder}/INDEX CONTENT "${index}" @ONLY)
+    _hyx_contents_row(row hyx_demo "A tour of the functions, with two figures saved as PNG.")
     string(APPEND text
-        "%\n% Demo\n"
-        "%   hyx_demo                         - A tour of the functions, with two figures saved as PNG.\n"
+        "%\n% Demo\n${row}"
         "%\n% Units, ranges and meaning of all numbers are those of the ZORHYX6 in use.\n"
         "% Settings and gases live in the library: one instance per MATLAB or Octave\n"
         "% process, shared by every function above.\n")

@@ -8,12 +8,12 @@
 set(ZORHYX6_EXPORT_TABLE ${PROJECT_SOURCE_DIR}/framework/zorhyx6.h)
 
 # The table read whole: its lines end in backslashes, which a CMake list
-# would take for escaped separators. Each entry of ZORHYX6_ENTRIES is
-# "number|result|name|parameters", and ZORHYX6_NAMES has the names alone,
-# in the same order. The table's one-line comments head its
-# families: ZORHYX6_FAMILIES in order, ZORHYX6_FAMILY_OF_<name> for each
-# export. ZORHYX6_PROPERTY_NAMES lists the fourteen properties of the
-# property-set functions, in order.
+# would take for escaped separators. ZORHYX6_NAMES lists the exports' names
+# in table order; for each name, ZORHYX6_NUMBER_OF_<name>,
+# ZORHYX6_RESULT_OF_<name> and ZORHYX6_PARAMETERS_OF_<name> give its row.
+# The table's one-line comments head its families: ZORHYX6_FAMILIES in
+# order, ZORHYX6_FAMILY_OF_<name> for each export. ZORHYX6_PROPERTY_NAMES
+# lists the fourteen properties of the property-set functions, in order.
 file(READ ${ZORHYX6_EXPORT_TABLE} _table)
 string(FIND "${_table}" "#define ZORHYX6_EXPORTS(" _at)
 string(SUBSTRING "${_table}" ${_at} -1 _exports)
@@ -21,7 +21,6 @@ string(FIND "${_exports}" "\n\n" _at)  # the table ends at the first blank line
 string(SUBSTRING "${_exports}" 0 ${_at} _exports)
 string(REGEX MATCHALL "/\\* [^*\n]+ \\*/|ZORHYX6_EXPORT\\([0-9]+, *[^,]+, *[A-Za-z0-9_]+, *\\([^)]*\\)\\)"
        _items "${_exports}")
-set(ZORHYX6_ENTRIES "")
 set(ZORHYX6_NAMES "")
 set(ZORHYX6_FAMILIES "")
 foreach(_item IN LISTS _items)
@@ -30,8 +29,10 @@ foreach(_item IN LISTS _items)
         list(APPEND ZORHYX6_FAMILIES "${_family}")
     else()
         string(REGEX MATCH "\\(([0-9]+), *([^,]+), *([A-Za-z0-9_]+), *\\(([^)]*)\\)\\)" _unused "${_item}")
-        list(APPEND ZORHYX6_ENTRIES "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}|${CMAKE_MATCH_3}|${CMAKE_MATCH_4}")
         list(APPEND ZORHYX6_NAMES "${CMAKE_MATCH_3}")
+        set(ZORHYX6_NUMBER_OF_${CMAKE_MATCH_3} ${CMAKE_MATCH_1})
+        set(ZORHYX6_RESULT_OF_${CMAKE_MATCH_3} "${CMAKE_MATCH_2}")
+        set(ZORHYX6_PARAMETERS_OF_${CMAKE_MATCH_3} "${CMAKE_MATCH_4}")
         set(ZORHYX6_FAMILY_OF_${CMAKE_MATCH_3} "${_family}")
     endif()
 endforeach()
@@ -40,25 +41,11 @@ string(REGEX MATCHALL "X\\([A-Za-z0-9_]+\\)" ZORHYX6_PROPERTY_NAMES "${CMAKE_MAT
 list(TRANSFORM ZORHYX6_PROPERTY_NAMES REPLACE "X\\((.*)\\)" "\\1")
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZORHYX6_EXPORT_TABLE})
 
-# zorhyx6_export(<name> <number var> <result var> <parameters var>)
-function(zorhyx6_export name number result parameters)
-    foreach(entry IN LISTS ZORHYX6_ENTRIES)
-        if(entry MATCHES "^([0-9]+)\\|([^|]+)\\|${name}\\|(.*)$")
-            set(${number} ${CMAKE_MATCH_1} PARENT_SCOPE)
-            set(${result} "${CMAKE_MATCH_2}" PARENT_SCOPE)
-            set(${parameters} "${CMAKE_MATCH_3}" PARENT_SCOPE)
-            return()
-        endif()
-    endforeach()
-    message(FATAL_ERROR "${name} is not in the export table")
-endfunction()
-
 # Writes a .def file: one "name @number NONAME" line per export of the table.
 function(zorhyx6_write_def out_file)
     set(def "LIBRARY ZORHYX6.dll\nEXPORTS\n")
-    foreach(entry IN LISTS ZORHYX6_ENTRIES)
-        string(REGEX MATCH "^([0-9]+)\\|[^|]+\\|([^|]+)\\|" unused "${entry}")
-        string(APPEND def "    ${CMAKE_MATCH_2} @${CMAKE_MATCH_1} NONAME\n")
+    foreach(name IN LISTS ZORHYX6_NAMES)
+        string(APPEND def "    ${name} @${ZORHYX6_NUMBER_OF_${name}} NONAME\n")
     endforeach()
     file(CONFIGURE OUTPUT ${out_file} CONTENT "${def}")
 endfunction()
@@ -104,6 +91,7 @@ if(ZORHYX6_LIBRARY)
     if(NOT EXISTS ${ZORHYX6_LIBRARY})
         message(FATAL_ERROR "ZORHYX6_LIBRARY: no file ${ZORHYX6_LIBRARY}")
     endif()
+    zorhyx6_runtime_name(${ZORHYX6_LIBRARY} ZORHYX6_RUNTIME_NAME)
 else()
     set(HYX_STANDIN_LIBRARY ON)
     add_subdirectory(${PROJECT_SOURCE_DIR}/standins/zorhyx6 ${CMAKE_BINARY_DIR}/standins/zorhyx6)
@@ -128,9 +116,8 @@ else()
     # Without a SONAME the linker would record the path given to it, and an
     # installed plug-in would never use the copy beside it: link it by name.
     # With one, the linker records the SONAME, whatever the file is called.
-    zorhyx6_runtime_name(${ZORHYX6_LIBRARY} _runtime)
     get_filename_component(_file ${ZORHYX6_LIBRARY} NAME)
-    if(_runtime STREQUAL _file)
+    if(ZORHYX6_RUNTIME_NAME STREQUAL _file)
         set_target_properties(zorhyx6 PROPERTIES IMPORTED_NO_SONAME ON)
     endif()
 endif()
@@ -142,8 +129,7 @@ function(zorhyx6_install destination)
     if(HYX_STANDIN_LIBRARY)
         install(TARGETS ZORHYX6 LIBRARY DESTINATION ${destination} RUNTIME DESTINATION ${destination})
     else()
-        zorhyx6_runtime_name(${ZORHYX6_LIBRARY} name)
         get_filename_component(file ${ZORHYX6_LIBRARY} REALPATH)
-        install(PROGRAMS ${file} DESTINATION ${destination} RENAME ${name})
+        install(PROGRAMS ${file} DESTINATION ${destination} RENAME ${ZORHYX6_RUNTIME_NAME})
     endif()
 endfunction()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <new>
 #include <utility>
@@ -16,7 +15,7 @@ namespace hyx {
 class Failure {
 public:
     explicit Failure(const msg::Message& message) : own_(message) {}
-    explicit Failure(const char* text) { std::snprintf(own_.text, sizeof own_.text, "%s", text); }
+    explicit Failure(const char* text) : own_(msg::Copy(text)) {}
 
     // The library's own error text, passed on unchanged.
     static Failure Library(const char* text) {
@@ -33,6 +32,7 @@ public:
     }
 
     const char* Text() const { return library_ ? library_ : own_.text; }
+    const msg::Message& Own() const { return own_; }
     bool IsLibraryText() const { return library_ != nullptr; }
     bool IsOutOfMemory() const { return out_of_memory_; }
 

@@ -1,7 +1,5 @@
 #include "gateway.hpp"
 
-#include <cstdio>
-
 #include "failure.hpp"
 #include "messages.hpp"
 
@@ -21,11 +19,6 @@ ResultClass ClassOf(Result result) {
         case Result::String: break;
     }
     return {mxCHAR_CLASS, "string"};
-}
-
-void Keep(ErrorText& error, const char* text) {
-    std::snprintf(error.own.text, sizeof error.own.text, "%s", text);
-    error.text = error.own.text;
 }
 
 }  // namespace
@@ -58,9 +51,12 @@ bool Run(const Gateway& g, const Call& call, ErrorText& error) {
         g.driver(g, call);
         return true;
     } catch (const Failure& failure) {
-        if (failure.IsLibraryText()) error.text = failure.Text();
-        else if (failure.IsOutOfMemory()) Keep(error, msg::OutOfMemory(g.name).text);
-        else Keep(error, failure.Text());
+        if (failure.IsLibraryText()) {
+            error.text = failure.Text();
+        } else {
+            error.own = failure.IsOutOfMemory() ? msg::OutOfMemory(g.name) : failure.Own();
+            error.text = error.own.text;
+        }
     }
     return false;
 }

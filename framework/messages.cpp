@@ -62,4 +62,6 @@ Message LibraryWithoutText(const char* function, long code) {
 
 Message OutOfMemory(const char* function) { return Format("Function %s: out of memory.", function); }
 
+Message Copy(const char* text) { return Format("%s", text); }
+
 }  // namespace hyx::msg

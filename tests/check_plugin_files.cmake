@@ -8,10 +8,9 @@ cmake_policy(VERSION 3.25)
 #   (Octave's plug-ins resolve against the running Octave);
 # - PE (-DOBJDUMP=<objdump>): it imports from ZORHYX6.dll by ordinal alone,
 #   exactly its own export's number, and the error exports' (ERROR_EXPORTS).
-#   cmake -DDIR=<folder> -DPLUGINS=<name:number;...> -DHOST=matlab|octave
+#   cmake -DDIR=<folder> -DSUFFIX=<plug-in file suffix> -DPLUGINS=<name:number;...> -DHOST=matlab|octave
 #         [-DOBJDUMP=... -DERROR_EXPORTS=<number;number>] -P check_plugin_files.cmake
-file(GLOB files ${DIR}/hyx*)
-list(FILTER files EXCLUDE REGEX "\\.m$")  # the help texts beside them
+file(GLOB files ${DIR}/hyx*${SUFFIX})
 list(LENGTH files found)
 list(LENGTH PLUGINS expected)
 if(NOT found EQUAL expected)
@@ -106,9 +105,8 @@ foreach(plugin IN LISTS PLUGINS)
     string(REPLACE ":" ";" plugin "${plugin}")
     list(GET plugin 0 name)
     list(GET plugin 1 number)
-    file(GLOB file ${DIR}/${name}.*)
-    list(FILTER file EXCLUDE REGEX "\\.m$")
-    if(NOT file)
+    set(file ${DIR}/${name}${SUFFIX})
+    if(NOT EXISTS ${file})
         string(APPEND failures "${DIR}: no plug-in file for ${name}\n")
         continue()
     endif()

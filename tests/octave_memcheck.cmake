@@ -1,9 +1,9 @@
 # Runs the Octave suite under valgrind's memcheck and fails on any error that
 # has a frame in our own code: a source file or an object (a plug-in, the
-# stand-in ZORHYX6) under one of the folders OURS ("folder|folder"). Octave's own reports are not ours
-# to mend and are left alone.
+# stand-in ZORHYX6) under one of the folders OURS. Octave's own reports are
+# not ours to mend and are left alone.
 #   cmake -DVALGRIND=<valgrind> -DOCTAVE=<octave-cli> -DSUITE=<run_tests.m> -DPLUGINS=<folder>
-#         -DOURS=<folder> -DXML=<report file> -P octave_memcheck.cmake
+#         "-DOURS=<folder>|<folder>..." -DXML=<report file> -P octave_memcheck.cmake
 # Plug-ins are unloaded by `clear functions`: --keep-debuginfo keeps their
 # frames readable in reports made later, leaks at exit included.
 include(${CMAKE_CURRENT_LIST_DIR}/octave_command.cmake)

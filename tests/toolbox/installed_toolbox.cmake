@@ -24,7 +24,8 @@ else()
     endif()
 endif()
 
-# The demo, headless, as scripts/demo runs it: it must end and leave its figures.
+# The demo, headless with gnuplot, as scripts/demo runs it but with no
+# display at all: it must end and leave its figures.
 if(NOT problem)
     execute_process(COMMAND ${HYX_NO_LOADER_PATH} --unset=DISPLAY ${OCTAVE} ${HYX_OCTAVE_FLAGS} --eval
                             "warning('off', 'Octave:gnuplot-graphics'); graphics_toolkit('gnuplot'); addpath('${prefix}/octave/hyx'); hyx_demo()"
@@ -36,7 +37,4 @@ if(NOT problem)
         set(problem "the demo failed or left ${count} figures, not 2:\n${output}")
     endif()
 endif()
-file(REMOVE_RECURSE ${root})
-if(problem)
-    message(FATAL_ERROR "${problem}")
-endif()
+hyx_scratch_done(${root} "${problem}")

@@ -12,9 +12,7 @@ if(failed)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/../octave_command.cmake)
-string(RANDOM LENGTH 10 tag)
-set(root /tmp/hyx-package-${tag})
-file(MAKE_DIRECTORY ${root}/work)
+hyx_scratch_folder(root package)
 
 execute_process(COMMAND ${HYX_OCTAVE_RUN} --eval
                         "pkg prefix ${root}/share ${root}/arch; pkg local_list ${root}/packages; pkg install -local ${TARBALL}"
@@ -23,7 +21,8 @@ if(NOT failed)
     execute_process(COMMAND ${HYX_OCTAVE_RUN} ${CMAKE_CURRENT_LIST_DIR}/check_package.m ${root} ${NAMES}
                     WORKING_DIRECTORY ${root}/work RESULT_VARIABLE failed)
 endif()
-file(REMOVE_RECURSE ${root})
+set(problem "")
 if(failed)
-    message(FATAL_ERROR "the Octave package failed to install or its check")
+    set(problem "the Octave package failed to install or its check")
 endif()
+hyx_scratch_done(${root} "${problem}")
