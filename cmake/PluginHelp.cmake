@@ -281,6 +281,7 @@ function(hyx_write_help name source folder)
     string(APPEND text "%\n%   See also ${see_also}.\n\n${test}")
 
     string(REPLACE "<semicolon>" ";" text "${text}")
+    string(REPLACE "<semicolon>" ";" summary "${summary}")
     file(CONFIGURE OUTPUT ${folder}/${name}.m CONTENT "${text}" @ONLY)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
     set_property(GLOBAL PROPERTY HYX_SUMMARY_${name} "${summary}")

@@ -4,7 +4,7 @@ function faults = check_functions(folder, names, contents)
   % See also whose names exist; no two help texts or summaries may be the
   % same; and the test block of every help file (its Example, with its
   % shapes and classes checked) must pass. CONTENTS, when given, is the text
-  % of `help <toolbox folder>`, which must list every name.
+  % of `help <toolbox folder>`, which must list every name with its summary.
   faults = {};
   summaries = cell(size(names));
   bodies = cell(size(names));
@@ -40,6 +40,8 @@ function faults = check_functions(folder, names, contents)
     end
     if nargin > 2 && isempty(regexp(contents, ["\\<" name "\\>"], "once"))
       faults{end+1} = sprintf("%s: not listed by help of the toolbox folder", name);
+    elseif nargin > 2 && isempty(strfind(contents, summaries{i}))
+      faults{end+1} = sprintf("%s: help of the toolbox folder lists it without its summary", name);
     end
     [passed, tests] = test(fullfile(folder, [name ".m"]), "quiet");
     if tests == 0 || passed < tests
