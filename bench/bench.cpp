@@ -12,10 +12,11 @@
 //
 // The bare loop does what a minimal hand-written MEX function would: it
 // creates its output as MATLAB arrays, reads the inputs in place and calls
-// the library once per element. For text inputs it is handed the texts as C
-// strings, made beforehand: the ratio then shows what taking them from
-// MATLAB arrays costs. The cases ending in _taken compare the same call with
-// a loop that takes the texts from the arrays as the least MEX file would.
+// the library once per element. For text inputs it takes each text from the
+// array into one buffer used again for the next, as the least MEX file
+// would. The cases ending in _at_hand compare the same call with a loop that
+// is handed the texts as C strings made beforehand: the library's calls
+// alone, without what taking the texts from MATLAB arrays costs.
 //
 // Only the export table's declarations are used of the library, so this
 // builds and runs against a real ZORHYX6 too. The plug-ins are named by their
@@ -125,8 +126,8 @@ __attribute__((noinline)) mxArray* BarePropertySet(const Inputs& in) {
 // Texts taken from the input as the least MEX file would take them (as
 // bench/octave/bare_gcgs.cpp does): each into one buffer used again for the
 // next, a char matrix's rows with trailing blanks cut. What this adds to
-// BareTexts is what mexhost's functions cost.
-__attribute__((noinline)) mxArray* BareTextsTaken(const Inputs& in) {
+// BareTextsAtHand is what mexhost's functions cost.
+__attribute__((noinline)) mxArray* BareTexts(const Inputs& in) {
     const mxArray* texts = in[0];
     std::vector<char> text;
     if (mxIsChar(texts)) {
@@ -161,7 +162,7 @@ __attribute__((noinline)) mxArray* BareTextsTaken(const Inputs& in) {
 }
 
 // Texts already at hand as C strings.
-__attribute__((noinline)) mxArray* BareTexts(const std::vector<const char*>& texts) {
+__attribute__((noinline)) mxArray* BareTextsAtHand(const std::vector<const char*>& texts) {
     mxArray* output = CreateOutput<double>(texts.size());
     double* result = static_cast<double*>(mxGetData(output));
     for (std::size_t k = 0; k < texts.size(); ++k) {
@@ -236,17 +237,17 @@ std::vector<Case>& Cases() {
         std::vector<mexhost::Array> cells;
         for (std::size_t k = 0; k < kTexts; ++k) cells.push_back(mexhost::text(gas));
         static std::vector<const char*> texts(kTexts, "N2");
-        add("char_matrix_rows", catalogue::hyxgGCGS, 1, kTexts, inputs(mexhost::char_rows(rows)),
-            [](const Inputs&) { return BareTexts(texts); });
+        add("char_matrix_rows", catalogue::hyxgGCGS, 1, kTexts, inputs(mexhost::char_rows(rows)), BareTexts);
         add("cell_array_texts", catalogue::hyxgGCGS, 1, kTexts, inputs(mexhost::cells({1, kTexts}, std::move(cells))),
-            [](const Inputs&) { return BareTexts(texts); });
-        // The same, against texts taken as the least MEX file takes them.
+            BareTexts);
+        // The same, against the texts at hand as C strings.
         std::vector<mexhost::Array> more_cells;
         for (std::size_t k = 0; k < kTexts; ++k) more_cells.push_back(mexhost::text(gas));
-        add("char_matrix_rows_taken", catalogue::hyxgGCGS, 1, kTexts, inputs(mexhost::char_rows(rows)),
-            BareTextsTaken);
-        add("cell_array_texts_taken", catalogue::hyxgGCGS, 1, kTexts,
-            inputs(mexhost::cells({1, kTexts}, std::move(more_cells))), BareTextsTaken);
+        add("char_matrix_rows_at_hand", catalogue::hyxgGCGS, 1, kTexts, inputs(mexhost::char_rows(rows)),
+            [](const Inputs&) { return BareTextsAtHand(texts); });
+        add("cell_array_texts_at_hand", catalogue::hyxgGCGS, 1, kTexts,
+            inputs(mexhost::cells({1, kTexts}, std::move(more_cells))),
+            [](const Inputs&) { return BareTextsAtHand(texts); });
         return c;
     }();
     return cases;

@@ -257,7 +257,7 @@ Outcome Plugin::call(int nlhs, const std::vector<const mxArray*>& inputs) {
     if (s.active) throw std::logic_error("Plugin::call: another call is in progress");
     if (nlhs < 0) throw std::invalid_argument("Plugin::call: nlhs < 0");
     for (std::size_t i = 0; i < inputs.size(); ++i)
-        if (!inputs[i] || s.live.count(inputs[i]) == 0)
+        if (!inputs[i] || !s.live.contains(inputs[i]))
             throw std::invalid_argument("Plugin::call: input " + std::to_string(i) + " is not a live array");
 
     // Exactly the slots MATLAB gives, on the heap, so that a plug-in reaching

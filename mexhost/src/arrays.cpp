@@ -136,7 +136,7 @@ bool usable(const mxArray* a, const char* fn) {
         report_misuse(std::string(fn) + ": null array");
         return false;
     }
-    if (host_state().live.count(a) == 0) {
+    if (!host_state().live.contains(a)) {
         report_misuse(std::string(fn) + ": not a live array (destroyed already, or not an mxArray)");
         return false;
     }

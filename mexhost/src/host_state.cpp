@@ -66,7 +66,7 @@ std::vector<mxArray*> end_call(bool failed) {
             mxArray* p = s.plhs[i];
             if (!p) continue;
             const std::string slot = "plhs[" + std::to_string(i) + "]";
-            if (s.live.count(p) == 0) {
+            if (!s.live.contains(p)) {
                 report_misuse(slot + " does not hold a live array (destroyed, or never created)");
             } else if (s.temporaries.erase(p) != 0) {
                 outputs[i] = p;

@@ -5,8 +5,12 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <csetjmp>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <new>
 #include <optional>
@@ -59,6 +63,84 @@ struct MEXHOST_API HostForeignException {
     int code = 0xE06D;
 };
 
+// The live arrays, kept by the page their header lies in. Arrays made one
+// after another, as a cell's elements are, share a page, so going through a
+// million of them in order looks up one table entry per page rather than a
+// scattered one per array, and the pages looked up lately are remembered. A
+// pointer is only compared, never followed.
+class LiveArrays {
+public:
+    void insert(const mxArray* a) {
+        auto bit = pages_[Page(a)][Slot(a)];
+        if (!bit) ++count_;
+        bit = true;
+    }
+    void erase(const mxArray* a) {
+        if (!contains(a)) return;
+        auto page = pages_.find(Page(a));
+        page->second.reset(Slot(a));
+        if (page->second.none()) {
+            Recent& recent = recent_[page->first % recent_.size()];
+            if (recent.page == page->first) recent = {};
+            pages_.erase(page);
+        }
+        --count_;
+    }
+    bool contains(const mxArray* a) const {
+        if (Address(a) % kGrain != 0) return false;
+        Recent& recent = recent_[Page(a) % recent_.size()];
+        if (recent.page != Page(a)) {
+            const auto page = pages_.find(Page(a));
+            if (page == pages_.end()) return false;
+            recent = {page->first, &page->second};
+        }
+        return recent.slots->test(Slot(a));
+    }
+    std::size_t size() const { return count_; }
+
+private:
+    static constexpr std::uintptr_t kPage = 4096;
+    static constexpr std::uintptr_t kGrain = alignof(mxArray_tag);
+    static std::uintptr_t Address(const mxArray* a) { return reinterpret_cast<std::uintptr_t>(a); }
+    static std::uintptr_t Page(const mxArray* a) { return Address(a) / kPage; }
+    static std::size_t Slot(const mxArray* a) { return Address(a) % kPage / kGrain; }
+
+    static constexpr std::uintptr_t kNoPage = ~std::uintptr_t{0};
+    using Slots = std::bitset<kPage / kGrain>;
+
+    // Straight from malloc: a page's entry comes and goes with the arrays'
+    // addresses, and must not count among a call's uses of operator new.
+    template <typename T>
+    struct FromMalloc {
+        using value_type = T;
+        FromMalloc() = default;
+        template <typename U>
+        FromMalloc(const FromMalloc<U>&) noexcept {}
+        T* allocate(std::size_t n) {
+            if (void* p = std::malloc(n * sizeof(T))) return static_cast<T*>(p);
+            throw std::bad_alloc();
+        }
+        void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+        template <typename U>
+        bool operator==(const FromMalloc<U>&) const noexcept { return true; }
+        template <typename U>
+        bool operator!=(const FromMalloc<U>&) const noexcept { return false; }
+    };
+    using Pages = std::unordered_map<std::uintptr_t, Slots, std::hash<std::uintptr_t>, std::equal_to<std::uintptr_t>,
+                                     FromMalloc<std::pair<const std::uintptr_t, Slots>>>;
+
+    Pages pages_;
+    std::size_t count_ = 0;
+    // Pages looked up lately, such as a cell's and its elements'. Map entries
+    // keep their address when the table grows, so one stays valid until its
+    // page's entry goes.
+    struct Recent {
+        std::uintptr_t page = kNoPage;
+        const Slots* slots = nullptr;
+    };
+    mutable std::array<Recent, 8> recent_{};
+};
+
 struct ArmedFault {
     int k;  // the k-th call, from 1
     FaultKind kind;
@@ -67,7 +149,7 @@ struct ArmedFault {
 struct HostState {
     // Every array and every mxCalloc block alive, so that a stale or foreign
     // pointer is reported instead of freed.
-    std::unordered_set<const mxArray*> live;
+    LiveArrays live;
     std::unordered_map<void*, bool> blocks;  // block -> owned by the current call
     // The headers of the arrays destroyed last, not yet given back.
     std::array<mxArray*, 1024> retired{};
