@@ -28,7 +28,7 @@ EOF
 cat >>"$work/src/zorhyx6/standin/water.cpp" <<'EOF'
 
 double hyxADDEDEXPORTPT(double p, double t) {
-    return water_double(catalogue::hyxADDEDEXPORTPT, p, t);
+    return water_double<catalogue::hyxADDEDEXPORTPT>(p, t);
 }
 EOF
 

@@ -3,9 +3,10 @@
 %
 %   octave-cli --no-gui --norc --no-history --quiet memory.m <plug-in folder> <folder of the minimal MEX files> <function>
 %
-% with <function> hyxgGCGS or bare_gcgs, each in a process of its own. Given
-% in MiB: how far the call raised VmHWM, the process's peak since it began
-% (making the matrix took memory of its own for a moment); the peak
+% with <function> hyxgGCGS, bare_gcgs or result_only (which only makes the
+% result: what Octave's handling of it costs), each in a process of its own.
+% Given in MiB: how far the call raised VmHWM, the process's peak since it
+% began (making the matrix took memory of its own for a moment); the peak
 % over the resident memory just before the call, for which VmHWM is reset to
 % VmRSS first (/proc/self/clear_refs); what the process holds afterwards
 % beyond what it held before, with the result and once it is cleared.

@@ -19,15 +19,16 @@ static_assert(pressure_mask(catalogue::hyxCVEXPANSIONPTXPEFF) == 0b01001u);
 static_assert(pressure_mask(catalogue::hyxRIRTL) == 0u);
 static_assert(pressure_mask(catalogue::hyxVUSHCVWDERPTPT) == 0b01u);
 
-// Checks the arguments in order (finite; a pressure also > 0), then computes
-// the value. False, with the last error set, on refusal.
-bool water_value(const Export& e, const double* a, int n, double& value) {
+// Checks the arguments in order (finite; those in pressures also > 0), then
+// computes the value. False, with the last error set, on refusal.
+template <int n>
+bool water_value(const Export& e, unsigned pressures, const double (&a)[n], double& value) {
     for (int k = 0; k < n; ++k) {
         if (!std::isfinite(a[k])) {
             refuse_argument(e, k, kNotFinite, "is not a finite number");
             return false;
         }
-        if (((pressure_mask(e) >> k) & 1u) && !(a[k] > 0)) {
+        if (((pressures >> k) & 1u) && !(a[k] > 0)) {
             refuse_argument(e, k, kNotPositivePressure, "is not a positive pressure");
             return false;
         }
@@ -45,26 +46,28 @@ bool water_value(const Export& e, const double* a, int n, double& value) {
     return true;
 }
 
-template <class... A>
-double water_double(const Export& e, A... args) {
-    const Entered entered = enter(e, args...);
+// Each export names its catalogue entry E, so that its pressures are found
+// when it is compiled, not at every call.
+template <const Export& E, class... A>
+double water_double(A... args) {
+    const Entered entered = enter(E, args...);
     const double a[] = {args...};
     double v;
-    if (!water_value(e, a, static_cast<int>(sizeof...(A)), v)) return kNaN;
+    if (!water_value(E, pressure_mask(E), a, v)) return kNaN;
     succeed();
     return v;
 }
 
 // The value truncated toward zero; refused unless it fits 32 bits.
-template <class... A>
-ZORLONG water_long(const Export& e, A... args) {
-    const Entered entered = enter(e, args...);
+template <const Export& E, class... A>
+ZORLONG water_long(A... args) {
+    const Entered entered = enter(E, args...);
     const double a[] = {args...};
     double v;
-    if (!water_value(e, a, static_cast<int>(sizeof...(A)), v)) return 0;
+    if (!water_value(E, pressure_mask(E), a, v)) return 0;
     const double t = std::trunc(v);
     if (!(t >= -2147483648.0 && t <= 2147483647.0)) {
-        refuse(e, kOutOfRange, "result " + number_text(v) + " does not fit a 32-bit integer");
+        refuse(E, kOutOfRange, "result " + number_text(v) + " does not fit a 32-bit integer");
         return 0;
     }
     succeed();
@@ -76,15 +79,15 @@ static_assert(kPropertyCount == catalogue::kPropertyCount);
 
 // Out-parameter j (1..14) receives value + 1000*j. On refusal every non-null
 // out-parameter receives NaN.
-template <class... A>
-double property_set(const Export& e, double* const (&out)[kPropertyCount], A... args) {
-    const Entered entered = enter(e, args...);
+template <const Export& E, class... A>
+double property_set(double* const (&out)[kPropertyCount], A... args) {
+    const Entered entered = enter(E, args...);
     const double a[] = {args...};
     double v;
-    bool ok = water_value(e, a, static_cast<int>(sizeof...(A)), v);
+    bool ok = water_value(E, pressure_mask(E), a, v);
     for (int j = 0; ok && j < kPropertyCount; ++j) {
         if (out[j] == nullptr) {
-            refuse(e, kNullPointer,
+            refuse(E, kNullPointer,
                    "out-parameter #" + std::to_string(j + 1) + " (" + catalogue::kProperties[j] + ") is a null pointer");
             ok = false;
         }
@@ -104,87 +107,87 @@ using namespace zorhyx6;
 // Each export takes its arguments a1..an in the catalogue's order.
 
 double hyxCVEXPANSIONPTXPEFF(double a1, double a2, double a3, double a4, double a5) {
-    return water_double(catalogue::hyxCVEXPANSIONPTXPEFF, a1, a2, a3, a4, a5);
+    return water_double<catalogue::hyxCVEXPANSIONPTXPEFF>(a1, a2, a3, a4, a5);
 }
 
 double hyxTHERMCONDEXPANSIONPTXPEFF(double a1, double a2, double a3, double a4, double a5) {
-    return water_double(catalogue::hyxTHERMCONDEXPANSIONPTXPEFF, a1, a2, a3, a4, a5);
+    return water_double<catalogue::hyxTHERMCONDEXPANSIONPTXPEFF>(a1, a2, a3, a4, a5);
 }
 
 double hyxDYNVISEXPANSIONPTXPEFF(double a1, double a2, double a3, double a4, double a5) {
-    return water_double(catalogue::hyxDYNVISEXPANSIONPTXPEFF, a1, a2, a3, a4, a5);
+    return water_double<catalogue::hyxDYNVISEXPANSIONPTXPEFF>(a1, a2, a3, a4, a5);
 }
 
 double hyxPRANDTLEEXPANSIONPTXPEFF(double a1, double a2, double a3, double a4, double a5) {
-    return water_double(catalogue::hyxPRANDTLEEXPANSIONPTXPEFF, a1, a2, a3, a4, a5);
+    return water_double<catalogue::hyxPRANDTLEEXPANSIONPTXPEFF>(a1, a2, a3, a4, a5);
 }
 
 double hyxJOULETHOMPSONEXPANSIONPTXPEFF(double a1, double a2, double a3, double a4, double a5) {
-    return water_double(catalogue::hyxJOULETHOMPSONEXPANSIONPTXPEFF, a1, a2, a3, a4, a5);
+    return water_double<catalogue::hyxJOULETHOMPSONEXPANSIONPTXPEFF>(a1, a2, a3, a4, a5);
 }
 
 double hyxCVEXPANSIONPTPEFF(double a1, double a2, double a3, double a4) {
-    return water_double(catalogue::hyxCVEXPANSIONPTPEFF, a1, a2, a3, a4);
+    return water_double<catalogue::hyxCVEXPANSIONPTPEFF>(a1, a2, a3, a4);
 }
 
 double hyxTHERMCONDEXPANSIONPTPEFF(double a1, double a2, double a3, double a4) {
-    return water_double(catalogue::hyxTHERMCONDEXPANSIONPTPEFF, a1, a2, a3, a4);
+    return water_double<catalogue::hyxTHERMCONDEXPANSIONPTPEFF>(a1, a2, a3, a4);
 }
 
 double hyxDYNVISEXPANSIONPTPEFF(double a1, double a2, double a3, double a4) {
-    return water_double(catalogue::hyxDYNVISEXPANSIONPTPEFF, a1, a2, a3, a4);
+    return water_double<catalogue::hyxDYNVISEXPANSIONPTPEFF>(a1, a2, a3, a4);
 }
 
 double hyxPRANDTLEEXPANSIONPTPEFF(double a1, double a2, double a3, double a4) {
-    return water_double(catalogue::hyxPRANDTLEEXPANSIONPTPEFF, a1, a2, a3, a4);
+    return water_double<catalogue::hyxPRANDTLEEXPANSIONPTPEFF>(a1, a2, a3, a4);
 }
 
 double hyxJOULETHOMPSONEXPANSIONPTPEFF(double a1, double a2, double a3, double a4) {
-    return water_double(catalogue::hyxJOULETHOMPSONEXPANSIONPTPEFF, a1, a2, a3, a4);
+    return water_double<catalogue::hyxJOULETHOMPSONEXPANSIONPTPEFF>(a1, a2, a3, a4);
 }
 
 double hyxJOULETHOMPSONPTX(double a1, double a2, double a3) {
-    return water_double(catalogue::hyxJOULETHOMPSONPTX, a1, a2, a3);
+    return water_double<catalogue::hyxJOULETHOMPSONPTX>(a1, a2, a3);
 }
 
 double hyxTHERMCONDPTX(double a1, double a2, double a3) {
-    return water_double(catalogue::hyxTHERMCONDPTX, a1, a2, a3);
+    return water_double<catalogue::hyxTHERMCONDPTX>(a1, a2, a3);
 }
 
 double hyxPRANDTLEPTX(double a1, double a2, double a3) {
-    return water_double(catalogue::hyxPRANDTLEPTX, a1, a2, a3);
+    return water_double<catalogue::hyxPRANDTLEPTX>(a1, a2, a3);
 }
 
 double hyxRIRTL(double a1, double a2, double a3) {
-    return water_double(catalogue::hyxRIRTL, a1, a2, a3);
+    return water_double<catalogue::hyxRIRTL>(a1, a2, a3);
 }
 
 double hyxR3PTR0(double a1, double a2, double a3) {
-    return water_double(catalogue::hyxR3PTR0, a1, a2, a3);
+    return water_double<catalogue::hyxR3PTR0>(a1, a2, a3);
 }
 
 ZORLONG hyxWATERSTATEAREAPH(double a1, double a2) {
-    return water_long(catalogue::hyxWATERSTATEAREAPH, a1, a2);
+    return water_long<catalogue::hyxWATERSTATEAREAPH>(a1, a2);
 }
 
 ZORLONG hyxWATERSTATEAREA2(double a1, double a2) {
-    return water_long(catalogue::hyxWATERSTATEAREA2, a1, a2);
+    return water_long<catalogue::hyxWATERSTATEAREA2>(a1, a2);
 }
 
 ZORLONG hyxWATERSTATEAREA(double a1, double a2) {
-    return water_long(catalogue::hyxWATERSTATEAREA, a1, a2);
+    return water_long<catalogue::hyxWATERSTATEAREA>(a1, a2);
 }
 
 ZORLONG hyxPHASESTATEPT(double a1, double a2) {
-    return water_long(catalogue::hyxPHASESTATEPT, a1, a2);
+    return water_long<catalogue::hyxPHASESTATEPT>(a1, a2);
 }
 
 double hyxDPDTST(double a1) {
-    return water_double(catalogue::hyxDPDTST, a1);
+    return water_double<catalogue::hyxDPDTST>(a1);
 }
 
 double hyxJOULETHOMPSONSST(double a1) {
-    return water_double(catalogue::hyxJOULETHOMPSONSST, a1);
+    return water_double<catalogue::hyxJOULETHOMPSONSST>(a1);
 }
 
 // The fourteen out-pointers, in parameter order.
@@ -194,15 +197,15 @@ double hyxJOULETHOMPSONSST(double a1) {
 #define ZORHYX6_STANDIN_OUTS {o1, o2, o3, o4, o5, o6, o7, o8, o9, o10, o11, o12, o13, o14}
 
 double hyxVUSHCVWDERPTMSPT(double a1, double a2, ZORHYX6_STANDIN_OUT) {
-    return property_set(catalogue::hyxVUSHCVWDERPTMSPT, ZORHYX6_STANDIN_OUTS, a1, a2);
+    return property_set<catalogue::hyxVUSHCVWDERPTMSPT>(ZORHYX6_STANDIN_OUTS, a1, a2);
 }
 
 double hyxVUSHCVWDERPTPT(double a1, double a2, ZORHYX6_STANDIN_OUT) {
-    return property_set(catalogue::hyxVUSHCVWDERPTPT, ZORHYX6_STANDIN_OUTS, a1, a2);
+    return property_set<catalogue::hyxVUSHCVWDERPTPT>(ZORHYX6_STANDIN_OUTS, a1, a2);
 }
 
 double hyxVUSHCVWDERPTSST(double a1, ZORHYX6_STANDIN_OUT) {
-    return property_set(catalogue::hyxVUSHCVWDERPTSST, ZORHYX6_STANDIN_OUTS, a1);
+    return property_set<catalogue::hyxVUSHCVWDERPTSST>(ZORHYX6_STANDIN_OUTS, a1);
 }
 
 #undef ZORHYX6_STANDIN_OUT
