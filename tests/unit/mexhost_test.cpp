@@ -442,6 +442,21 @@ TEST_F(ProbeTest, WhatACallOfMatlabMadeIsGoneWhenThePluginsCallEnds) {
     EXPECT_NE(used.misuse.find("not a live array"), std::string::npos) << used.misuse;
 }
 
+// Arrays made one after another share a page of the host's table of live
+// arrays; within it only each array's own address is live, and only while
+// the array is.
+TEST_F(ProbeTest, TakesAsLiveOnlyTheArraysThemselves) {
+    std::vector<Array> row;
+    for (int k = 0; k < 64; ++k) row.push_back(scalar(k));
+    const auto* inside = reinterpret_cast<const mxArray*>(reinterpret_cast<const char*>(row[10].get()) + 16);
+    const mxArray* destroyed = row[11].get();
+    row[11].reset();
+    Array command = text("nargs");
+    for (const mxArray* input : {inside, destroyed})
+        EXPECT_THROW(plugin_->call(1, {command.get(), input}), std::invalid_argument);
+    EXPECT_FALSE(plugin_->call(1, {command.get(), row[10].get(), row[12].get()}).failed);
+}
+
 TEST_F(ProbeTest, ReportsMisuseAndCarriesOn) {
     Array cell = cells({1, 1}, {});
     struct Case {
