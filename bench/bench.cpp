@@ -234,20 +234,18 @@ std::vector<Case>& Cases() {
         // Texts: a gas name per row of a char matrix, or per cell.
         const std::string gas = "N2";
         std::vector<std::string> rows(kTexts, gas);
-        std::vector<mexhost::Array> cells;
-        for (std::size_t k = 0; k < kTexts; ++k) cells.push_back(mexhost::text(gas));
-        static std::vector<const char*> texts(kTexts, "N2");
+        const auto cell_row = [&gas] {
+            std::vector<mexhost::Array> cells;
+            for (std::size_t k = 0; k < kTexts; ++k) cells.push_back(mexhost::text(gas));
+            return mexhost::cells({1, kTexts}, std::move(cells));
+        };
         add("char_matrix_rows", catalogue::hyxgGCGS, 1, kTexts, inputs(mexhost::char_rows(rows)), BareTexts);
-        add("cell_array_texts", catalogue::hyxgGCGS, 1, kTexts, inputs(mexhost::cells({1, kTexts}, std::move(cells))),
-            BareTexts);
+        add("cell_array_texts", catalogue::hyxgGCGS, 1, kTexts, inputs(cell_row()), BareTexts);
         // The same, against the texts at hand as C strings.
-        std::vector<mexhost::Array> more_cells;
-        for (std::size_t k = 0; k < kTexts; ++k) more_cells.push_back(mexhost::text(gas));
-        add("char_matrix_rows_at_hand", catalogue::hyxgGCGS, 1, kTexts, inputs(mexhost::char_rows(rows)),
-            [](const Inputs&) { return BareTextsAtHand(texts); });
-        add("cell_array_texts_at_hand", catalogue::hyxgGCGS, 1, kTexts,
-            inputs(mexhost::cells({1, kTexts}, std::move(more_cells))),
-            [](const Inputs&) { return BareTextsAtHand(texts); });
+        static std::vector<const char*> texts(kTexts, "N2");
+        const auto at_hand = [](const Inputs&) { return BareTextsAtHand(texts); };
+        add("char_matrix_rows_at_hand", catalogue::hyxgGCGS, 1, kTexts, inputs(mexhost::char_rows(rows)), at_hand);
+        add("cell_array_texts_at_hand", catalogue::hyxgGCGS, 1, kTexts, inputs(cell_row()), at_hand);
         return c;
     }();
     return cases;

@@ -77,7 +77,7 @@ public:
     }
     void erase(const mxArray* a) {
         if (!contains(a)) return;
-        auto page = pages_.find(Page(a));
+        const auto page = pages_.find(Page(a));
         page->second.reset(Slot(a));
         if (page->second.none()) {
             Recent& recent = recent_[page->first % recent_.size()];

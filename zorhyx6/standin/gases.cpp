@@ -131,12 +131,15 @@ bool resolve_id(const Export& e, ZORLONG id, bool need_volume, Gas*& gas) {
     return true;
 }
 
+// Argument k, a text: refused when it is a null pointer.
+bool given(const Export& e, int k, const char* text) {
+    if (text == nullptr) refuse_argument(e, k, kNullPointer, "is a null pointer");
+    return text != nullptr;
+}
+
 // Argument k, a text: the first gas of that name, else the pure component.
 bool resolve_text(const Export& e, int k, const char* text, Mixture& m) {
-    if (text == nullptr) {
-        refuse_argument(e, k, kNullPointer, "is a null pointer");
-        return false;
-    }
+    if (!given(e, k, text)) return false;
     if (const Gas* g = find_named_gas(text)) {
         m = g->volume;
     } else {
@@ -281,10 +284,7 @@ double hyxgGCGS(const char* gas) {
 ZORLONG hyxgNEWIDNAME(const char* name) {
     const Export& e = catalogue::hyxgNEWIDNAME;
     const Entered entered = enter(e, name);
-    if (name == nullptr) {
-        refuse_argument(e, 0, kNullPointer, "is a null pointer");
-        return 0;
-    }
+    if (!given(e, 0, name)) return 0;
     const int c = find_component(name);
     if (c < 0) {
         refuse_unknown_name(e, name);
@@ -296,10 +296,7 @@ ZORLONG hyxgNEWIDNAME(const char* name) {
 ZORLONG hyxgIDNAME(const char* name) {
     const Export& e = catalogue::hyxgIDNAME;
     const Entered entered = enter(e, name);
-    if (name == nullptr) {
-        refuse_argument(e, 0, kNullPointer, "is a null pointer");
-        return 0;
-    }
+    if (!given(e, 0, name)) return 0;
     const Gas* g = find_named_gas(name);
     if (g == nullptr) {
         refuse_unknown_name(e, name);

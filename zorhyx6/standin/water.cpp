@@ -19,41 +19,42 @@ static_assert(pressure_mask(catalogue::hyxCVEXPANSIONPTXPEFF) == 0b01001u);
 static_assert(pressure_mask(catalogue::hyxRIRTL) == 0u);
 static_assert(pressure_mask(catalogue::hyxVUSHCVWDERPTPT) == 0b01u);
 
-// Checks the arguments in order (finite; those in pressures also > 0), then
-// computes the value. False, with the last error set, on refusal.
-template <int n>
-bool water_value(const Export& e, unsigned pressures, const double (&a)[n], double& value) {
+// Checks the arguments in order (finite; a pressure also > 0), then computes
+// the value of export E. False, with the last error set, on refusal. E is a
+// template argument so that its pressures are found when it is compiled, not
+// at every call.
+template <const Export& E, int n>
+bool water_value(const double (&a)[n], double& value) {
+    constexpr unsigned kPressures = pressure_mask(E);
     for (int k = 0; k < n; ++k) {
         if (!std::isfinite(a[k])) {
-            refuse_argument(e, k, kNotFinite, "is not a finite number");
+            refuse_argument(E, k, kNotFinite, "is not a finite number");
             return false;
         }
-        if (((pressures >> k) & 1u) && !(a[k] > 0)) {
-            refuse_argument(e, k, kNotPositivePressure, "is not a positive pressure");
+        if (((kPressures >> k) & 1u) && !(a[k] > 0)) {
+            refuse_argument(E, k, kNotPositivePressure, "is not a positive pressure");
             return false;
         }
     }
-    double v = e.number;
+    double v = E.number;
     for (int k = 0; k < n; ++k) {
         const double term = (k + 1) * a[k];
         v += term;
     }
     if (!std::isfinite(v)) {
-        refuse(e, kOutOfRange, "the result is not a finite number");
+        refuse(E, kOutOfRange, "the result is not a finite number");
         return false;
     }
     value = v;
     return true;
 }
 
-// Each export names its catalogue entry E, so that its pressures are found
-// when it is compiled, not at every call.
 template <const Export& E, class... A>
 double water_double(A... args) {
     const Entered entered = enter(E, args...);
     const double a[] = {args...};
     double v;
-    if (!water_value(E, pressure_mask(E), a, v)) return kNaN;
+    if (!water_value<E>(a, v)) return kNaN;
     succeed();
     return v;
 }
@@ -64,7 +65,7 @@ ZORLONG water_long(A... args) {
     const Entered entered = enter(E, args...);
     const double a[] = {args...};
     double v;
-    if (!water_value(E, pressure_mask(E), a, v)) return 0;
+    if (!water_value<E>(a, v)) return 0;
     const double t = std::trunc(v);
     if (!(t >= -2147483648.0 && t <= 2147483647.0)) {
         refuse(E, kOutOfRange, "result " + number_text(v) + " does not fit a 32-bit integer");
@@ -84,7 +85,7 @@ double property_set(double* const (&out)[kPropertyCount], A... args) {
     const Entered entered = enter(E, args...);
     const double a[] = {args...};
     double v;
-    bool ok = water_value(E, pressure_mask(E), a, v);
+    bool ok = water_value<E>(a, v);
     for (int j = 0; ok && j < kPropertyCount; ++j) {
         if (out[j] == nullptr) {
             refuse(E, kNullPointer,
