@@ -1,14 +1,19 @@
-# The one reader of the catalogue (catalogue/catalogue.txt), and the writers
-# of what is made from it at configure time:
-#   - zorhyx6.h, the C declarations of the library's exports, which the
-#     plug-ins call and the stand-in defines (HYX_ZORHYX6_INCLUDE_DIR);
-#   - catalogue.hpp, the entries as C++ constants: the plug-ins' descriptions
-#     and the tests' view of them (HYX_CATALOGUE_INCLUDE_DIR);
-#   - ZORHYX6.def, the Windows module definition, every export a NONAME
-#     ordinal (HYX_ZORHYX6_DEF);
-#   - hyx_catalogue.m, the plug-ins for the Octave tests and for the toolbox's
-#     self-test, which gets it in private/ (HYX_CATALOGUE_M).
-# The help texts are written from the same variables (Help.cmake).
+# The one reader of the catalogue (catalogue/catalogue.txt). It fills, at
+# configure time, the templates of what is made from it, each beside the
+# code it belongs to:
+#   - zorhyx6/zorhyx6.h.in: the C declarations of the library's exports,
+#     which the plug-ins call and the stand-in defines
+#     (HYX_ZORHYX6_INCLUDE_DIR/zorhyx6.h);
+#   - catalogue/catalogue.hpp.in: the entries as C++ constants, the plug-ins'
+#     descriptions and the tests' view of them
+#     (HYX_CATALOGUE_INCLUDE_DIR/catalogue.hpp);
+#   - zorhyx6/ZORHYX6.def.in: the Windows module definition, every export a
+#     NONAME ordinal (HYX_ZORHYX6_DEF);
+#   - packaging/hyx_catalogue.m.in: the plug-ins and the self-test's
+#     arguments, for the Octave tests and for the toolbox's self-test, which
+#     gets it in private/ (HYX_CATALOGUE_M).
+# The help texts are written from the same variables (Help.cmake). Here
+# only the rows are made, one line of text each.
 #
 # What it reads is set as variables:
 #   HYX_EXPORTS                every export's name, in catalogue order
@@ -16,16 +21,24 @@
 #   HYX_FAMILIES               the families, in order
 #   HYX_PROPERTIES             the property-set functions' fourteen properties
 #   HYX_MAX_INPUTS             the most inputs of any plug-in
+#   HYX_PARAMETERS             every parameter's name, in catalogue order
 # and for each export <name>:
 #   HYX_<name>_NUMBER          its export number
 #   HYX_<name>_DRIVER          elementwise, property-set, parameterless or -
 #   HYX_<name>_CHECK           ON when the plug-in makes the error check
+#   HYX_<name>_CHANGES         settings, last-error, gases or -
 #   HYX_<name>_RESULT          double, long or text
 #   HYX_<name>_INPUTS          its inputs' names, in order
 #   HYX_<name>_TYPES           their types, in order
+#   HYX_<name>_ROLES           their roles (pressure, gas-id or -), in order
 #   HYX_<name>_FAMILY          its family's heading
 #   HYX_<name>_HELP            its help lines, newline-separated (not a list:
 #                              they hold semicolons and brackets)
+# and for each parameter <name>:
+#   HYX_PARAMETER_<name>_ROLE  pressure, gas-id or -
+#   HYX_PARAMETER_<name>_SCALAR and _ARRAY
+#                              the self-test's values, MATLAB expressions, or
+#                              empty (strings, not lists: they hold semicolons)
 
 set(HYX_CATALOGUE ${PROJECT_SOURCE_DIR}/catalogue/catalogue.txt)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${HYX_CATALOGUE})
@@ -57,6 +70,7 @@ set(HYX_PLUGINS "")
 set(HYX_FAMILIES "")
 set(HYX_PROPERTIES "")
 set(HYX_MAX_INPUTS 0)
+set(HYX_PARAMETERS "")
 set(_numbers "")
 set(_family "")
 set(_entry "")
@@ -76,6 +90,28 @@ while(NOT _text STREQUAL "")
         set(_family "${CMAKE_MATCH_1}")
         list(APPEND HYX_FAMILIES "${_family}")
         set(_entry "")
+    elseif(_line MATCHES "^parameter +([^ ]+) +([^ ]+)( +(.+))?$")
+        set(_parameter ${CMAKE_MATCH_1})
+        set(_role ${CMAKE_MATCH_2})
+        set(_values "${CMAKE_MATCH_4}")
+        if(NOT _parameter MATCHES "^[A-Za-z][A-Za-z0-9_]*$" OR _parameter IN_LIST HYX_PARAMETERS)
+            _hyx_catalogue_error(${_line_number} "parameter '${_parameter}': a name, on one parameter line")
+        endif()
+        if(NOT _role MATCHES "^(pressure|gas-id|-)$")
+            _hyx_catalogue_error(${_line_number} "role '${_role}': pressure, gas-id or -")
+        endif()
+        set(HYX_PARAMETER_${_parameter}_SCALAR "")
+        set(HYX_PARAMETER_${_parameter}_ARRAY "")
+        if(_values MATCHES "^([^|]+)\\|([^|]+)$")
+            string(STRIP "${CMAKE_MATCH_1}" HYX_PARAMETER_${_parameter}_SCALAR)
+            string(STRIP "${CMAKE_MATCH_2}" HYX_PARAMETER_${_parameter}_ARRAY)
+        elseif(NOT _values STREQUAL "")
+            _hyx_catalogue_error(${_line_number} "the values of ${_parameter}: <scalar> | <2-by-2 array>")
+        endif()
+        list(APPEND HYX_PARAMETERS ${_parameter})
+        set(HYX_PARAMETER_${_parameter}_ROLE ${_role})
+        set(HYX_PARAMETER_${_parameter}_LINE ${_line_number})
+        set(_entry "")
     elseif(_line MATCHES "^properties ")
         string(REGEX REPLACE " +" ";" HYX_PROPERTIES "${_line}")
         list(REMOVE_AT HYX_PROPERTIES 0)
@@ -86,10 +122,11 @@ while(NOT _text STREQUAL "")
         endif()
         string(REGEX REPLACE " +" ";" _fields "${_line}")
         list(LENGTH _fields _count)
-        if(_count LESS 5)
-            _hyx_catalogue_error(${_line_number} "an entry has a number, a name, a driver, an error check and a result")
+        if(_count LESS 6)
+            _hyx_catalogue_error(${_line_number} "an entry has a number, a name, a driver, an error check, "
+                                                 "what it changes and a result")
         endif()
-        list(POP_FRONT _fields _number _entry _driver _check _result)
+        list(POP_FRONT _fields _number _entry _driver _check _changes _result)
         if(_entry IN_LIST HYX_EXPORTS)
             _hyx_catalogue_error(${_line_number} "${_entry} is in the catalogue twice")
         endif()
@@ -102,6 +139,9 @@ while(NOT _text STREQUAL "")
         if(_driver STREQUAL "-" AND NOT _check STREQUAL "-" OR
            NOT _driver STREQUAL "-" AND NOT _check MATCHES "^(check|no-check)$")
             _hyx_catalogue_error(${_line_number} "error check '${_check}': check or no-check, - without a plug-in")
+        endif()
+        if(NOT _changes MATCHES "^(settings|last-error|gases|-)$")
+            _hyx_catalogue_error(${_line_number} "changes '${_changes}': settings, last-error, gases or -")
         endif()
         if(NOT _result MATCHES "^(double|long|text)$")
             _hyx_catalogue_error(${_line_number} "result '${_result}': double, long or text")
@@ -139,11 +179,13 @@ while(NOT _text STREQUAL "")
         else()
             set(HYX_${_entry}_CHECK OFF)
         endif()
+        set(HYX_${_entry}_CHANGES ${_changes})
         set(HYX_${_entry}_RESULT ${_result})
         set(HYX_${_entry}_INPUTS ${_inputs})
         set(HYX_${_entry}_TYPES ${_types})
         set(HYX_${_entry}_FAMILY "${_family}")
         set(HYX_${_entry}_HELP "")
+        set(HYX_${_entry}_LINE ${_line_number})
     else()
         _hyx_catalogue_error(${_line_number} "not an entry, a help line, a [family] or the properties: '${_line}'")
     endif()
@@ -160,214 +202,135 @@ foreach(_name IN LISTS HYX_EXPORTS)
         message(FATAL_ERROR "${HYX_CATALOGUE}: ${_name} has no plug-in, so no help")
     endif()
 endforeach()
+# Every input has its parameter line, every parameter line an input; a
+# plug-in that changes nothing is called by the self-test, with the values of
+# its parameters.
+set(_used "")
+foreach(_name IN LISTS HYX_EXPORTS)
+    set(HYX_${_name}_ROLES "")
+    foreach(_input IN LISTS HYX_${_name}_INPUTS)
+        if(NOT _input IN_LIST HYX_PARAMETERS)
+            _hyx_catalogue_error(${HYX_${_name}_LINE} "${_name}: its input ${_input} has no parameter line "
+                                 "(its role and test values)")
+        endif()
+        if(HYX_PARAMETER_${_input}_SCALAR STREQUAL "" AND HYX_${_name}_CHANGES STREQUAL "-" AND _name IN_LIST HYX_PLUGINS)
+            _hyx_catalogue_error(${HYX_PARAMETER_${_input}_LINE} "parameter ${_input} has no test values, "
+                                 "which the self-test needs for ${_name}: add <scalar> | <2-by-2 array>")
+        endif()
+        list(APPEND HYX_${_name}_ROLES ${HYX_PARAMETER_${_input}_ROLE})
+        list(APPEND _used ${_input})
+    endforeach()
+endforeach()
+foreach(_parameter IN LISTS HYX_PARAMETERS)
+    if(NOT _parameter IN_LIST _used)
+        _hyx_catalogue_error(${HYX_PARAMETER_${_parameter}_LINE} "parameter ${_parameter}: no entry takes it")
+    endif()
+endforeach()
 foreach(_name hyxGETLASTERROR hyxGETLASTERRORTEXT)
     if(NOT _name IN_LIST HYX_EXPORTS)
         message(FATAL_ERROR "${HYX_CATALOGUE}: the error protocol needs ${_name}")
     endif()
 endforeach()
 
-# ---- zorhyx6.h ---------------------------------------------------------------
+# ---- What is made from it ------------------------------------------------------
 
 set(HYX_ZORHYX6_INCLUDE_DIR ${CMAKE_BINARY_DIR}/zorhyx6/include)
 set(HYX_CATALOGUE_INCLUDE_DIR ${CMAKE_BINARY_DIR}/catalogue/include)
 set(HYX_ZORHYX6_DEF ${CMAKE_BINARY_DIR}/ZORHYX6.def)
 set(HYX_CATALOGUE_M ${CMAKE_BINARY_DIR}/catalogue/hyx_catalogue.m)
-set(_generated "Generated from catalogue/catalogue.txt by cmake/Catalogue.cmake: edit the catalogue, not this file.")
 
+# The words of each generated language for the catalogue's types, drivers,
+# changes and roles.
 set(_c_double "double")
 set(_c_long "ZORLONG")
 set(_c_text "const char *")
+set(_cxx_double Type::Double)
+set(_cxx_long Type::Long)
+set(_cxx_text Type::Text)
+set(_cxx_elementwise Driver::Elementwise)
+set(_cxx_property-set Driver::PropertySet)
+set(_cxx_parameterless Driver::Parameterless)
+set(_cxx_- Driver::None)
+set(_cxx_changes_- Changes::Nothing)
+set(_cxx_changes_settings Changes::Settings)
+set(_cxx_changes_last-error Changes::LastError)
+set(_cxx_changes_gases Changes::Gases)
+set(_cxx_role_- Role::None)
+set(_cxx_role_pressure Role::Pressure)
+set(_cxx_role_gas-id Role::GasId)
+set(_m_true true)
+set(_m_false false)
 
-set(_declarations "")
-set(_visit "")
-foreach(_name IN LISTS HYX_EXPORTS)
-    set(_parameters "")
-    foreach(_input _type IN ZIP_LISTS HYX_${_name}_INPUTS HYX_${_name}_TYPES)
-        list(APPEND _parameters "${_c_${_type}} ${_input}")
-    endforeach()
-    if(HYX_${_name}_DRIVER STREQUAL "property-set")
-        foreach(_property IN LISTS HYX_PROPERTIES)
-            list(APPEND _parameters "double *${_property}")
+# _hyx_quoted(<out var> <open> <close> <items>...): the items, each between
+# open and close, joined by ", ".
+function(_hyx_quoted out open close)
+    list(TRANSFORM ARGN PREPEND "${open}")
+    list(TRANSFORM ARGN APPEND "${close}")
+    list(JOIN ARGN ", " joined)
+    set(${out} "${joined}" PARENT_SCOPE)
+endfunction()
+
+function(_hyx_write_catalogue)
+    set(generated "Generated from catalogue/catalogue.txt by cmake/Catalogue.cmake: edit the catalogue, not this file.")
+    set(max_inputs ${HYX_MAX_INPUTS})
+    set(declarations "")
+    set(visit "")
+    set(ordinals "")
+    set(entries "")
+    set(all "")
+    set(rows "")
+    set(values "")
+    foreach(name IN LISTS HYX_EXPORTS)
+        set(c_parameters "")
+        set(cxx_inputs "")
+        foreach(input type role IN ZIP_LISTS HYX_${name}_INPUTS HYX_${name}_TYPES HYX_${name}_ROLES)
+            list(APPEND c_parameters "${_c_${type}} ${input}")
+            list(APPEND cxx_inputs "{\"${input}\", ${_cxx_${type}}, ${_cxx_role_${role}}}")
         endforeach()
-    endif()
-    if(NOT _parameters)
-        set(_parameters void)
-    endif()
-    list(JOIN _parameters ", " _parameters)
-    string(APPEND _declarations "ZORHYX6_API ${_c_${HYX_${_name}_RESULT}} ${_name}(${_parameters});\n")
-    string(APPEND _visit " \\\n    X(${HYX_${_name}_NUMBER}, ${_name})")
-endforeach()
-list(JOIN HYX_PROPERTIES "\", \"" _property_names)
-
-file(CONFIGURE OUTPUT ${HYX_ZORHYX6_INCLUDE_DIR}/zorhyx6.h @ONLY CONTENT
-"/* The exports of the property library ZORHYX6 that the plug-ins bind.
- * ${_generated}
- *
- * \"long\" in the library's interface is a 32-bit signed integer on every
- * platform, also where the platform's own long is wider: ZORLONG.
- */
-#ifndef ZORHYX6_H
-#define ZORHYX6_H
-
-#include <stdint.h>
-
-typedef int32_t ZORLONG;
-
-/* The stand-in library defines ZORHYX6_BUILDING to export what it defines. */
-#if defined(_WIN32)
-#  if defined(ZORHYX6_BUILDING)
-#    define ZORHYX6_API __declspec(dllexport)
-#  else
-     /* No dllimport: the import library's stubs keep every function's
-        address a constant, so a plug-in's description can name it. */
-#    define ZORHYX6_API
-#  endif
-#else
-#  define ZORHYX6_API __attribute__((visibility(\"default\")))
-#endif
-
-#ifdef __cplusplus
-extern \"C\" {
-#endif
-
-${_declarations}
-#ifdef __cplusplus
-}
-#endif
-
-/* The properties that the property-set functions write, in parameter order. */
-#define ZORHYX6_PROPERTY_COUNT 14
-#define ZORHYX6_PROPERTY_NAMES \"${_property_names}\"
-
-/* Every export as X(number, name), for code that visits them all. */
-#define ZORHYX6_EXPORTS(X)${_visit}
-
-#endif
-")
-
-# ---- ZORHYX6.def ---------------------------------------------------------------
-
-set(_def "LIBRARY ZORHYX6.dll\nEXPORTS\n")
-foreach(_name IN LISTS HYX_EXPORTS)
-    string(APPEND _def "    ${_name} @${HYX_${_name}_NUMBER} NONAME\n")
-endforeach()
-file(CONFIGURE OUTPUT ${HYX_ZORHYX6_DEF} CONTENT "${_def}" @ONLY)
-
-# ---- catalogue.hpp ---------------------------------------------------------------
-
-set(_cxx_double Double)
-set(_cxx_long Long)
-set(_cxx_text Text)
-set(_cxx_elementwise Elementwise)
-set(_cxx_property-set PropertySet)
-set(_cxx_parameterless Parameterless)
-set(_cxx_- None)
-
-set(_entries "")
-set(_all "")
-foreach(_name IN LISTS HYX_EXPORTS)
-    set(_inputs "")
-    foreach(_input _type IN ZIP_LISTS HYX_${_name}_INPUTS HYX_${_name}_TYPES)
-        list(APPEND _inputs "{\"${_input}\", Type::${_cxx_${_type}}}")
+        if(HYX_${name}_DRIVER STREQUAL "property-set")
+            foreach(property IN LISTS HYX_PROPERTIES)
+                list(APPEND c_parameters "double *${property}")
+            endforeach()
+        endif()
+        if(NOT c_parameters)
+            set(c_parameters void)
+        endif()
+        list(JOIN c_parameters ", " c_parameters)
+        list(LENGTH cxx_inputs count)
+        list(JOIN cxx_inputs ", " cxx_inputs)
+        if(HYX_${name}_CHECK)
+            set(check true)
+        else()
+            set(check false)
+        endif()
+        set(number ${HYX_${name}_NUMBER})
+        string(APPEND declarations "ZORHYX6_API ${_c_${HYX_${name}_RESULT}} ${name}(${c_parameters});\n")
+        string(APPEND visit " \\\n    X(${number}, ${name})")
+        string(APPEND ordinals "    ${name} @${number} NONAME\n")
+        string(APPEND entries "inline constexpr Entry ${name}{${number}, \"${name}\", ${_cxx_${HYX_${name}_DRIVER}}, "
+                              "${check}, ${_cxx_changes_${HYX_${name}_CHANGES}}, ${_cxx_${HYX_${name}_RESULT}}, "
+                              "${count}, {${cxx_inputs}}, \"${HYX_${name}_FAMILY}\"};\n")
+        string(APPEND all "    &${name},\n")
+        if(name IN_LIST HYX_PLUGINS)
+            _hyx_quoted(m_inputs "'" "'" ${HYX_${name}_INPUTS})
+            _hyx_quoted(m_types "'" "'" ${HYX_${name}_TYPES})
+            _hyx_quoted(m_roles "'" "'" ${HYX_${name}_ROLES})
+            string(REPLACE "'" "''" family "${HYX_${name}_FAMILY}")
+            string(APPEND rows "    '${name}', ${number}, '${HYX_${name}_DRIVER}', ${check}, '${HYX_${name}_CHANGES}', "
+                               "'${HYX_${name}_RESULT}', {${m_inputs}}, {${m_types}}, {${m_roles}}, '${family}'\n")
+        endif()
     endforeach()
-    list(LENGTH _inputs _count)
-    list(JOIN _inputs ", " _inputs)
-    if(HYX_${_name}_CHECK)
-        set(_check true)
-    else()
-        set(_check false)
-    endif()
-    string(APPEND _entries
-        "inline constexpr Entry ${_name}{${HYX_${_name}_NUMBER}, \"${_name}\", "
-        "Driver::${_cxx_${HYX_${_name}_DRIVER}}, ${_check}, Type::${_cxx_${HYX_${_name}_RESULT}},\n"
-        "    ${_count}, {${_inputs}}, \"${HYX_${_name}_FAMILY}\"};\n")
-    string(APPEND _all "    &${_name},\n")
-endforeach()
-string(REPLACE ";" "\", \"" _property_names "${HYX_PROPERTIES}")
-
-file(CONFIGURE OUTPUT ${HYX_CATALOGUE_INCLUDE_DIR}/catalogue.hpp @ONLY CONTENT
-"// The catalogue's entries: for each export of ZORHYX6 that the plug-ins
-// bind, its number, name and inputs, and the plug-in that calls it.
-// ${_generated}
-#pragma once
-
-#include <cstddef>
-
-namespace catalogue {
-
-// The element types of the library's parameters and results: a 64-bit
-// double, the library's 32-bit long, a NUL-terminated text.
-enum class Type : unsigned char { Double, Long, Text };
-
-// What runs a plug-in's description; None for an export without a plug-in.
-enum class Driver : unsigned char { None, Elementwise, PropertySet, Parameterless };
-
-struct Input {
-    const char* name;  // as the library names the parameter
-    Type type;
-};
-
-inline constexpr std::size_t kMaxInputs = ${HYX_MAX_INPUTS};
-
-struct Entry {
-    int number;          // the export number the plug-in binds
-    const char* name;    // the export, the plug-in and its MATLAB function
-    Driver driver;
-    bool error_check;    // the library's last error is read after every call
-    Type result;
-    std::size_t input_count;
-    Input inputs[kMaxInputs];
-    const char* family;  // the heading that lists it in Contents.m
-};
-
-// The properties that the property-set functions write, in parameter order.
-inline constexpr std::size_t kPropertyCount = 14;
-inline constexpr const char* kProperties[kPropertyCount] = {\"${_property_names}\"};
-
-${_entries}
-// Every entry, in catalogue order.
-inline constexpr const Entry* kEntries[] = {
-${_all}};
-
-}  // namespace catalogue
-")
-
-# ---- hyx_catalogue.m -------------------------------------------------------------
-
-set(_rows "")
-foreach(_name IN LISTS HYX_PLUGINS)
-    set(_inputs "")
-    foreach(_input IN LISTS HYX_${_name}_INPUTS)
-        string(APPEND _inputs "'${_input}', ")
+    foreach(parameter IN LISTS HYX_PARAMETERS)
+        if(NOT HYX_PARAMETER_${parameter}_SCALAR STREQUAL "")
+            string(APPEND values "    values.${parameter} = {${HYX_PARAMETER_${parameter}_SCALAR}, "
+                                 "${HYX_PARAMETER_${parameter}_ARRAY}};\n")
+        endif()
     endforeach()
-    set(_types "")
-    foreach(_type IN LISTS HYX_${_name}_TYPES)
-        string(APPEND _types "'${_type}', ")
-    endforeach()
-    string(REGEX REPLACE ", $" "" _inputs "${_inputs}")
-    string(REGEX REPLACE ", $" "" _types "${_types}")
-    if(HYX_${_name}_CHECK)
-        set(_check true)
-    else()
-        set(_check false)
-    endif()
-    string(REPLACE "'" "''" _family "${HYX_${_name}_FAMILY}")
-    string(APPEND _rows "  '${_name}', ${HYX_${_name}_NUMBER}, '${HYX_${_name}_DRIVER}', ${_check}, "
-                        "'${HYX_${_name}_RESULT}', {${_inputs}}, {${_types}}, '${_family}'\n")
-endforeach()
+    string(REPLACE ";" "\", \"" property_names "\"${HYX_PROPERTIES}\"")
 
-file(CONFIGURE OUTPUT ${HYX_CATALOGUE_M} @ONLY CONTENT
-"% HYX_CATALOGUE  Every plug-in of the catalogue, as a struct array.
-%   C = hyx_catalogue() has one element per plug-in, in catalogue order, with
-%   the fields name, number (the export it calls), driver ('elementwise',
-%   'property-set' or 'parameterless'), check (true when it reads the
-%   library's last error after every call), result ('double', 'long' or
-%   'text'), inputs (the parameter names), types (their types) and family
-%   (the heading that lists it).
-%   ${_generated}
-function c = hyx_catalogue()
-  rows = {
-${_rows}  };
-  c = cell2struct(rows, {'name', 'number', 'driver', 'check', 'result', 'inputs', 'types', 'family'}, 2);
-end
-")
+    configure_file(${PROJECT_SOURCE_DIR}/zorhyx6/zorhyx6.h.in ${HYX_ZORHYX6_INCLUDE_DIR}/zorhyx6.h @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/zorhyx6/ZORHYX6.def.in ${HYX_ZORHYX6_DEF} @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/catalogue/catalogue.hpp.in ${HYX_CATALOGUE_INCLUDE_DIR}/catalogue.hpp @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/hyx_catalogue.m.in ${HYX_CATALOGUE_M} @ONLY)
+endfunction()
+_hyx_write_catalogue()

@@ -145,7 +145,7 @@ function tally = check_functions(tally, catalogue, gases)
 values = test_values(gases);
 for i = 1:numel(catalogue)
     entry = catalogue(i);
-    if changes_library(entry.name) || ~gases.ok && any(strncmp(entry.inputs, 'id', 2))
+    if changes_library(entry) || ~gases.ok && takes_gas_ids(entry)
         continue;  % a failed check of the gases said why
     end
     if strcmp(entry.driver, 'parameterless')
@@ -160,12 +160,7 @@ for i = 1:numel(catalogue)
         continue;
     end
 
-    [args, missing] = arguments_for(entry, values);
-    if ~isempty(missing)
-        tally = judge(tally, false, entry.name, 'its arguments', ['no test values for ' missing], ...
-                      'test values for every parameter');
-        continue;
-    end
+    args = arguments_for(entry, values);
     outputs = 1;
     if strcmp(entry.driver, 'property-set')
         outputs = 15;
@@ -223,7 +218,7 @@ values = test_values(gases);
 for i = 1:numel(catalogue)
     by_id = catalogue(i);
     twin = strcmp({catalogue.name}, strrep(by_id.name, 'ID', 'GS'));
-    if changes_library(by_id.name) || ~any(twin) || strcmp(by_id.name, catalogue(twin).name)
+    if changes_library(by_id) || ~any(twin) || strcmp(by_id.name, catalogue(twin).name)
         continue;
     end
     by_text = catalogue(twin);
@@ -253,12 +248,12 @@ function tally = check_settings(tally, catalogue)
 % one. The setters without a reader are called only with the stand-in,
 % whose setters return the previous value.
 for i = 1:numel(catalogue)
-    setter = catalogue(i).name;
-    if ~strncmp(setter, 'hyxSET', 6) || strcmp(setter, 'hyxSETLASTERROR')
+    if ~strcmp(catalogue(i).changes, 'settings')
         continue;
     end
-    reader = strrep(setter, 'hyxSET', 'hyxGET');
-    if ~any(strcmp({catalogue.name}, reader))
+    setter = catalogue(i).name;
+    reader = reader_of(catalogue, setter);
+    if isempty(reader)
         if tally.standin
             seven = cast(7, class_of(catalogue(i).result));
             first = attempt(setter, 1, {seven});
@@ -306,9 +301,8 @@ if tally.standin
 end
 for i = 1:numel(catalogue)
     entry = catalogue(i);
-    [args, missing] = arguments_for(entry, test_values(gases));
-    if entry.check && strcmp(entry.driver, 'elementwise') && ~changes_library(entry.name) && isempty(missing) ...
-            && ~any(strncmp(entry.inputs, 'id', 2))
+    if entry.check && strcmp(entry.driver, 'elementwise') && ~changes_library(entry) && ~takes_gas_ids(entry)
+        args = arguments_for(entry, test_values(gases));
         % The first one will do: the error check is the framework's.
         call = attempt(entry.name, 0, cellfun(@(a) first_element(a), args, 'UniformOutput', false));
         after = attempt('hyxGETLASTERROR', 1, {});
@@ -402,59 +396,44 @@ end
 % ---- The test values ---------------------------------------------------------------
 
 function values = test_values(gases)
-% For each parameter name of the catalogue that the self-test calls with
-% arguments: a scalar, and a 2-by-2 array. Integral, so that single and
-% int32 hold them exactly; texts as cells of names.
-gas_names = {'N2' 'O2'; 'O2' 'N2'};
-values = struct( ...
-    'p',              {{1,   [1 2; 5 10]}}, ...
-    't',              {{400, [300 350; 400 450]}}, ...
-    'x',              {{0,   [0 0; 1 1]}}, ...
-    'p0',             {{10,  [10 20; 10 20]}}, ...
-    't0',             {{500, [450 500; 550 600]}}, ...
-    'x0',             {{0,   [0 1; 0 1]}}, ...
-    'p1',             {{1,   [1 2; 1 2]}}, ...
-    'eff',            {{1,   [1 1; 1 1]}}, ...
-    'r',              {{1000, [900 1000; 1100 1200]}}, ...
-    'wavelength',     {{1,   [1 1; 2 2]}}, ...
-    'r0',             {{300, [300 310; 320 330]}}, ...
-    'h',              {{1000, [100 1000; 2000 3000]}}, ...
-    'id',             {{gases.n2, [gases.n2 gases.o2; gases.mix gases.n2]}}, ...
-    'id_looked',      {{gases.mix, [gases.mix gases.n2; gases.o2 gases.mix]}}, ...
-    'id_looked_for',  {{gases.o2, [gases.n2 gases.o2; gases.n2 gases.o2]}}, ...
-    'gas',            {{'N2', gas_names}}, ...
-    'gas_looked',     {{'N2', gas_names}}, ...
-    'gas_looked_for', {{'O2', gas_names'}}, ...
-    'name',           {{'N2', gas_names}});
+% For each parameter that the self-test calls with arguments, as the
+% catalogue gives them: {scalar, 2-by-2 array}, the gas identifiers those of
+% the self-test's gases.
+[~, values] = hyx_catalogue(gases.n2, gases.o2, gases.mix);
 end
 
-function [args, missing] = arguments_for(entry, values)
+function args = arguments_for(entry, values)
 % The first input a scalar, the others 2-by-2 arrays; a single input a
-% 2-by-2 array. MISSING names a parameter without test values.
+% 2-by-2 array.
 args = cell(1, numel(entry.inputs));
-missing = '';
 for k = 1:numel(entry.inputs)
-    parameter = entry.inputs{k};
-    if ~isfield(values, parameter)
-        missing = sprintf('%s parameter ''%s''', missing, parameter);
-        continue;
-    end
-    pair = values.(parameter);
+    pair = values.(entry.inputs{k});
     if k == 1 && numel(entry.inputs) > 1
         args{k} = pair{1};
     else
         args{k} = pair{2};
     end
 end
-missing = strtrim(missing);
 end
 
-function yes = changes_library(name)
-% The functions that create, change or delete gases, and the setters: the
-% self-test calls them only in its own checks, on its own gases and with
-% the settings set back.
-yes = strncmp(name, 'hyxSET', 6) || any(strcmp(name, ...
-      {'hyxgNEWID', 'hyxgNEWIDNAME', 'hyxgADDGASV', 'hyxgDELETEGASID', 'hyxgDELETEGASES'}));
+function yes = changes_library(entry)
+% The functions that change settings, set the last error, or make, fill or
+% delete gases: the self-test calls them only in its own checks, on its own
+% gases and with the settings set back.
+yes = ~strcmp(entry.changes, '-');
+end
+
+function yes = takes_gas_ids(entry)
+yes = any(strcmp(entry.roles, 'gas-id'));
+end
+
+function reader = reader_of(catalogue, setter)
+% The function that reads back what SETTER sets, hyxGETX for hyxSETX; ''
+% where the library has none.
+reader = strrep(setter, 'hyxSET', 'hyxGET');
+if ~any(strcmp({catalogue.name}, reader))
+    reader = '';
+end
 end
 
 function name = class_of(result)
@@ -644,14 +623,14 @@ end
 
 function session = save_session(catalogue)
 % The settings that a reader gives, and the last error code.
-session = struct('setters', {{}}, 'values', {{}}, 'code', []);
+session = struct('setters', {{}}, 'readers', {{}}, 'values', {{}}, 'code', []);
 for i = 1:numel(catalogue)
-    setter = catalogue(i).name;
-    reader = strrep(setter, 'hyxSET', 'hyxGET');
-    if strncmp(setter, 'hyxSET', 6) && ~strcmp(setter, 'hyxSETLASTERROR') && any(strcmp({catalogue.name}, reader))
+    reader = reader_of(catalogue, catalogue(i).name);
+    if strcmp(catalogue(i).changes, 'settings') && ~isempty(reader)
         o = attempt(reader, 1, {});
         if o.ok
-            session.setters{end + 1} = setter;
+            session.setters{end + 1} = catalogue(i).name;
+            session.readers{end + 1} = reader;
             session.values{end + 1} = o.out{1};
         end
     end
@@ -678,7 +657,7 @@ if ~isempty(session.code)
     attempt('hyxSETLASTERROR', 1, {session.code});
 end
 for i = 1:numel(session.setters)
-    reader = strrep(session.setters{i}, 'hyxSET', 'hyxGET');
+    reader = session.readers{i};
     tally = expect(tally, reader, 'the setting as it was before the self-test', attempt(reader, 1, {}), ...
                    success(session.values{i}));
 end

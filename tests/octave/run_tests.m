@@ -59,8 +59,16 @@ else
         tests{i}();
         passed += 1;
       catch err
-        failed += 1;
-        printf("FAIL %s/%s: %s\n", group, name, strrep(err.message, "\n", " | "));
+        % A check over many plug-ins fails once for each plug-in at fault.
+        if strcmp(err.identifier, "hyxtest:each")
+          faults = strsplit(err.message, "\n");
+        else
+          faults = {strrep(err.message, "\n", " | ")};
+        end
+        failed += numel(faults);
+        for fault = faults
+          printf("FAIL %s/%s: %s\n", group, name, fault{1});
+        end
       end
     end
   end

@@ -61,13 +61,13 @@ end
 
 % Each plug-in, with the library's gases made afresh for it.
 function test_every_gas_plugin()
-  names = oracle(gases())(:, 1);
-  entries = oracle_entries(names, families());
-  for i = 1:numel(entries)
-    reset_library();
-    row = oracle(gases())(i, :);
-    check_plugin(entries(i), row{2:3});
-  end
+  check_each_plugin(oracle(gases())(:, 1), families(), @check_row);
+end
+
+function check_row(entry, i)
+  reset_library();
+  row = oracle(gases())(i, :);
+  check_plugin(entry, row{2:3});
 end
 
 function test_texts_from_char_matrix_and_cell()

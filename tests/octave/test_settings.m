@@ -36,11 +36,12 @@ end
 % Each plug-in, from the library's starting state.
 function test_every_settings_plugin()
   t = oracle();
-  entries = oracle_entries(t(:, 1), families());
-  for i = 1:numel(entries)
-    reset_library();
-    check_plugin(entries(i), t{i, 2:3});
-  end
+  check_each_plugin(t(:, 1), families(), @(entry, i) check_row(entry, t(i, :)));
+end
+
+function check_row(entry, row)
+  reset_library();
+  check_plugin(entry, row{2:3});
 end
 
 % A setter over an array sets every element in turn: each output element is

@@ -54,10 +54,7 @@ end
 % parameters in the class messages and counts them in the input-count message.
 function test_every_water_and_steam_plugin()
   t = oracle();
-  entries = oracle_entries(t(:, 1), families());
-  for i = 1:numel(entries)
-    check_plugin(entries(i), t{i, 2}, water_value(entries(i).name, t{i, 2}{:}));
-  end
+  check_each_plugin(t(:, 1), families(), @(entry, i) check_plugin(entry, t{i, 2}, water_value(entry.name, t{i, 2}{:})));
 end
 
 function test_thermcond_over_a_matrix()
@@ -72,7 +69,7 @@ end
 
 function test_property_sets_give_fifteen_arrays()
   t = oracle();
-  entries = oracle_entries(t(:, 1), families());
+  entries = catalogue_entries(t(:, 1));
   for i = find(strcmp({entries.driver}, "property-set"))
     name = entries(i).name;
     args = cellfun(@transpose, t{i, 2}, "UniformOutput", false);  % columns: the outputs take their shape

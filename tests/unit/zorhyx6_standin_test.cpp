@@ -42,44 +42,41 @@ double call_doubles(R (*f)(A...), const double* a, std::index_sequence<I...>) {
 struct WaterCase {
     const char* name;
     int number;
-    const char* roles;  // one letter per argument: 'p' a pressure, '.' anything else
+    std::string roles;  // one letter per argument: 'p' a pressure, '.' anything else
     bool returns_long;
     std::function<double(const double*)> call;
 };
 
+// The function f of a catalogue entry e, if it is one of the stand-in's water
+// functions: element-wise, of the water families, with double arguments.
 template <class R, class... A>
-WaterCase water_case(const char* name, int number, const char* roles, R (*f)(A...)) {
-    EXPECT_EQ(std::string(roles).size(), sizeof...(A)) << name;
-    return WaterCase{name, number, roles, std::is_same_v<R, ZORLONG>,
-                     [f](const double* a) { return call_doubles(f, a, std::index_sequence_for<A...>{}); }};
+void add_water_case(std::vector<WaterCase>& cases, const catalogue::Entry& e, R (*f)(A...)) {
+    if (e.driver != catalogue::Driver::Elementwise || std::string(e.family).rfind("Water and steam", 0) != 0) return;
+    if constexpr ((std::is_same_v<A, double> && ...) && (std::is_same_v<R, double> || std::is_same_v<R, ZORLONG>)) {
+        WaterCase c{e.name, e.number, "", std::is_same_v<R, ZORLONG>,
+                    [f](const double* a) { return call_doubles(f, a, std::index_sequence_for<A...>{}); }};
+        for (std::size_t k = 0; k < e.input_count; ++k) {
+            switch (e.inputs[k].role) {
+            case catalogue::Role::Pressure: c.roles += 'p'; break;
+            case catalogue::Role::None: c.roles += '.'; break;
+            default: ADD_FAILURE() << e.name << ": the water functions know no role of its parameter " << e.inputs[k].name;
+            }
+        }
+        cases.push_back(c);
+    } else {
+        ADD_FAILURE() << e.name << ": a water function takes and returns numbers";
+    }
 }
 
-#define WATER(name, roles) water_case(#name, catalogue::name.number, roles, &name)
-
+// Every water function of the catalogue.
 const std::vector<WaterCase>& water_cases() {
-    static const std::vector<WaterCase> cases = {
-        WATER(hyxCVEXPANSIONPTXPEFF, "p..p."),
-        WATER(hyxTHERMCONDEXPANSIONPTXPEFF, "p..p."),
-        WATER(hyxDYNVISEXPANSIONPTXPEFF, "p..p."),
-        WATER(hyxPRANDTLEEXPANSIONPTXPEFF, "p..p."),
-        WATER(hyxJOULETHOMPSONEXPANSIONPTXPEFF, "p..p."),
-        WATER(hyxCVEXPANSIONPTPEFF, "p.p."),
-        WATER(hyxTHERMCONDEXPANSIONPTPEFF, "p.p."),
-        WATER(hyxDYNVISEXPANSIONPTPEFF, "p.p."),
-        WATER(hyxPRANDTLEEXPANSIONPTPEFF, "p.p."),
-        WATER(hyxJOULETHOMPSONEXPANSIONPTPEFF, "p.p."),
-        WATER(hyxJOULETHOMPSONPTX, "p.."),
-        WATER(hyxTHERMCONDPTX, "p.."),
-        WATER(hyxPRANDTLEPTX, "p.."),
-        WATER(hyxRIRTL, "..."),
-        WATER(hyxR3PTR0, "p.."),
-        WATER(hyxWATERSTATEAREAPH, "p."),
-        WATER(hyxWATERSTATEAREA2, "p."),
-        WATER(hyxWATERSTATEAREA, "p."),
-        WATER(hyxPHASESTATEPT, "p."),
-        WATER(hyxDPDTST, "."),
-        WATER(hyxJOULETHOMPSONSST, "."),
-    };
+    static const std::vector<WaterCase> cases = [] {
+        std::vector<WaterCase> all;
+#define HYX_WATER_CASE(number, name) add_water_case(all, catalogue::name, &name);
+        ZORHYX6_EXPORTS(HYX_WATER_CASE)
+#undef HYX_WATER_CASE
+        return all;
+    }();
     return cases;
 }
 
@@ -101,9 +98,10 @@ TEST_F(Zorhyx6, SingleResultIsExportNumberPlusPositionWeightedArguments) {
     EXPECT_EQ(hyxWATERSTATEAREA(0.5, -100.3), catalogue::hyxWATERSTATEAREA.number - 200);
 
     const std::vector<double> args = {0.75, 1.25, 2.5, 3.125, 4.0625};
+    ASSERT_FALSE(water_cases().empty()) << "the catalogue's water functions";
     for (const WaterCase& c : water_cases()) {
         SCOPED_TRACE(c.name);
-        const std::size_t n = std::string(c.roles).size();
+        const std::size_t n = c.roles.size();
         std::vector<double> a(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(n));
         std::vector<double> reversed(a.rbegin(), a.rend());
         for (const auto& in : {a, reversed}) {
@@ -170,7 +168,7 @@ TEST_F(Zorhyx6, RefusalsSetCodeAndTextNamingFunctionAndArgument) {
 TEST_F(Zorhyx6, AnyDoubleInAnyPositionGivesValueOrRefusal) {
     const double extremes[] = {kNaN, kInf, -kInf, DBL_MAX, -DBL_MAX, 0.0, -0.0, DBL_TRUE_MIN, 2147483647.5, -3e9};
     for (const WaterCase& c : water_cases()) {
-        const std::string roles = c.roles;
+        const std::string& roles = c.roles;
         for (std::size_t k = 0; k < roles.size(); ++k) {
             for (double x : extremes) {
                 SCOPED_TRACE(std::string(c.name) + " argument " + std::to_string(k + 1) + " = " + std::to_string(x));

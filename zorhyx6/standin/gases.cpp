@@ -196,6 +196,10 @@ void reset_gases() {
 
 using namespace zorhyx6;
 
+// The exports, with the C linkage that zorhyx6.h declares: a definition whose
+// parameters or result differ from its declaration does not compile.
+extern "C" {
+
 ZORLONG hyxgADDGASV(ZORLONG to, ZORLONG from, double amount) {
     const Export& e = catalogue::hyxgADDGASV;
     const Entered entered = enter(e, to, from, amount);
@@ -347,3 +351,5 @@ double hyxGETABSOLUTEGASCONSTANT(void) {
     succeed();
     return kGasConstant;
 }
+
+}  // extern "C"

@@ -26,21 +26,15 @@ enum : ZORLONG {
 
 // ---- The catalogue's view of each export ---------------------------------------
 
-// Each export's number, name and parameter names: its catalogue entry,
-// catalogue::<name>.
+// Each export's number, name and parameters with their roles: its catalogue
+// entry, catalogue::<name>.
 using Export = catalogue::Entry;
 
-// Bit k set: parameter k is a pressure (named p, p0 or p1), which must be > 0.
+// Bit k set: parameter k is a pressure, which must be > 0.
 constexpr unsigned pressure_mask(const Export& e) {
-    constexpr auto is = [](const char* name, const char* word) {
-        while (*name && *name == *word) ++name, ++word;
-        return *name == *word;
-    };
     unsigned mask = 0;
-    for (std::size_t k = 0; k < e.input_count; ++k) {
-        const char* name = e.inputs[k].name;
-        if (is(name, "p") || is(name, "p0") || is(name, "p1")) mask |= 1u << k;
-    }
+    for (std::size_t k = 0; k < e.input_count; ++k)
+        if (e.inputs[k].role == catalogue::Role::Pressure) mask |= 1u << k;
     return mask;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The pressures, found by the parameters' names.
+// The pressures, as the catalogue marks them.
 static_assert(pressure_mask(catalogue::hyxCVEXPANSIONPTXPEFF) == 0b01001u);
 static_assert(pressure_mask(catalogue::hyxRIRTL) == 0u);
 static_assert(pressure_mask(catalogue::hyxVUSHCVWDERPTPT) == 0b01u);
@@ -104,6 +104,10 @@ double property_set(double* const (&out)[kPropertyCount], A... args) {
 }  // namespace zorhyx6
 
 using namespace zorhyx6;
+
+// The exports, with the C linkage that zorhyx6.h declares: a definition whose
+// parameters or result differ from its declaration does not compile.
+extern "C" {
 
 // Each export takes its arguments a1..an in the catalogue's order.
 
@@ -211,3 +215,5 @@ double hyxVUSHCVWDERPTSST(double a1, ZORHYX6_STANDIN_OUT) {
 
 #undef ZORHYX6_STANDIN_OUT
 #undef ZORHYX6_STANDIN_OUTS
+
+}  // extern "C"

@@ -133,6 +133,10 @@ T exchange(T& stored, T value) {
 
 using namespace zorhyx6;
 
+// The exports, with the C linkage that zorhyx6.h declares: a definition whose
+// parameters or result differ from its declaration does not compile.
+extern "C" {
+
 // Setters store their argument as given (NaN included) and return the
 // previous value; neither they nor the readers touch the last error.
 
@@ -291,3 +295,5 @@ const char* zorhyx6_test_journal_text(int i, int k) {
 void zorhyx6_test_description_null(int on) {
     description_null = on != 0;
 }
+
+}  // extern "C"
