@@ -31,8 +31,160 @@
 # lookfor shows the name beside it. A build against the stand-in ZORHYX6
 # (HYX_STANDIN_LIBRARY) says so right under it and at the top of Contents.m.
 # No help line is longer than 80 characters.
+#
+# This file holds the data and the logic: which pieces a plug-in gets, the
+# catalogue's help lines taken apart, the wrapping and the width check. The
+# words and the code that the files hold are in templates beside the
+# toolbox, one for each file written, in toolbox/help/:
+#
+#   plugin.m.in                 <name>.m, for every plug-in
+#   Contents.m.in               Contents.m
+#   INDEX.in                    INDEX
+#   functionSignatures.json.in  functionSignatures.json
+#
+# A template is a list of named sections: "[name]" on a line of its own
+# starts one, and it runs to the next; lines that start with # are comments,
+# and blank lines at a section's end are dropped. [file] is the file itself;
+# the other sections are its pieces, chosen and repeated here as the entry
+# asks. A piece that differs by driver, type or kind of result is a section
+# of its own whose name ends in it ("calls property-set", "input long"), and
+# so is each paragraph that a file has or not. Each section is filled by
+# string(CONFIGURE) from the writer's variables (@name@, @number@, ...; the
+# head of each template says which) and from global ones
+# (@PROJECT_VERSION@, @HYX_hyxGETLASTERROR_NUMBER@, ...). A placeholder alone
+# on its line stands for whole lines: as many as its piece holds, none when
+# it is empty.
+#
+# Sections of code (the file itself, the call forms, the example and its
+# test, the JSON) are used line for line. Sections of help text are prose: a
+# line that starts with % begins a line of help, and the lines after it that
+# do not go on with it, so that a paragraph reads in the template much as in
+# the help; once filled, each such line is wrapped at 80 columns under its
+# own start (the % and the blanks after it). A section without a % is a
+# phrase, for another section to take in: the sentences of a paragraph that
+# depends on the entry, one section each, and the plug-ins' messages that
+# the help quotes.
 
 set(HYX_HELP_WIDTH 80)
+set(HYX_HELP_TEMPLATES ${PROJECT_SOURCE_DIR}/toolbox/help)
+
+# ---- The templates -------------------------------------------------------------
+
+# Every section of every template, read once, as the variable
+# _hyx_template_<template and section as a C identifier>: its lines, each
+# ending in a newline, but a placeholder alone on its line, which brings its
+# own; and as _hyx_template_<...>_lines, the names of those placeholders.
+file(GLOB _templates CONFIGURE_DEPENDS ${HYX_HELP_TEMPLATES}/*.in)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_templates})
+foreach(_template IN LISTS _templates)
+    cmake_path(GET _template FILENAME _file)
+    file(READ ${_template} _text)
+    set(_section "")
+    set(_blanks "")
+    set(_line_number 0)
+    while(NOT _text STREQUAL "")
+        hyx_next_line(_text _line)
+        math(EXPR _line_number "${_line_number} + 1")
+        if(_line MATCHES "^#")
+            continue()
+        elseif(_line MATCHES "^\\[([a-z][a-z -]*)\\]$")
+            string(MAKE_C_IDENTIFIER "${_file} ${CMAKE_MATCH_1}" _section)
+            if(DEFINED _hyx_template_${_section})
+                message(FATAL_ERROR "${_template}:${_line_number}: [${CMAKE_MATCH_1}] is there twice")
+            endif()
+            set(_hyx_template_${_section} "")
+            set(_hyx_template_${_section}_lines "")
+            set(_blanks "")
+        elseif(_line STREQUAL "")
+            string(APPEND _blanks "\n")
+        elseif(_section STREQUAL "")
+            message(FATAL_ERROR "${_template}:${_line_number}: a line before the first [section]")
+        elseif(_line MATCHES "^@([A-Za-z_]+)@$")
+            string(APPEND _hyx_template_${_section} "${_blanks}${_line}")
+            list(APPEND _hyx_template_${_section}_lines ${CMAKE_MATCH_1})
+            set(_blanks "")
+        else()
+            string(APPEND _hyx_template_${_section} "${_blanks}${_line}\n")
+            set(_blanks "")
+        endif()
+    endwhile()
+endforeach()
+
+# _hyx_template(<template> <section>): the section as it is written, as
+# _section_text, in the caller's scope; and the caller's variables that it
+# has alone on a line, given a newline at their end where they lack one.
+macro(_hyx_template _template _section)
+    string(MAKE_C_IDENTIFIER "${_template} ${_section}" _id)
+    if(NOT DEFINED _hyx_template_${_id})
+        message(FATAL_ERROR "${HYX_HELP_TEMPLATES}/${_template} has no section [${_section}]")
+    endif()
+    set(_section_text "${_hyx_template_${_id}}")
+    foreach(_lines IN LISTS _hyx_template_${_id}_lines)
+        if(NOT "${${_lines}}" MATCHES "(^|\n)$")
+            string(APPEND ${_lines} "\n")
+        endif()
+    endforeach()
+endmacro()
+
+# _hyx_code(<out var> <template> <section>): a section of code, filled from
+# the caller's variables, line for line.
+function(_hyx_code _out _template _section)
+    _hyx_template(${_template} "${_section}")
+    string(CONFIGURE "${_section_text}" _code @ONLY)
+    set(${_out} "${_code}" PARENT_SCOPE)
+endfunction()
+
+# _hyx_text(<out var> <template> <section>): a section of help text, each
+# line that goes on joined to the one before it, filled from the caller's
+# variables, and each line that starts with % wrapped under its own start.
+function(_hyx_text _out _template _section)
+    _hyx_template(${_template} "${_section}")
+    string(REGEX REPLACE "\n *([^%\n])" " \\1" _prose "${_section_text}")
+    string(CONFIGURE "${_prose}" _prose @ONLY)
+    set(_wrapped "")
+    while(NOT _prose STREQUAL "")
+        hyx_next_line(_prose _line)
+        string(LENGTH "${_line}" _length)
+        if(_length GREATER HYX_HELP_WIDTH AND _line MATCHES "^(%[ ]*)(.*)$")
+            _hyx_wrap(_line "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+            string(APPEND _wrapped "${_line}")
+        else()
+            string(APPEND _wrapped "${_line}\n")
+        endif()
+    endwhile()
+    set(${_out} "${_wrapped}" PARENT_SCOPE)
+endfunction()
+
+# _hyx_phrases(<out var> <template> <section>...): the sections, phrases,
+# filled from the caller's variables, joined by blanks.
+function(_hyx_phrases _out _template)
+    set(_joined "")
+    foreach(_section IN LISTS ARGN)
+        _hyx_text(_phrase ${_template} "${_section}")
+        string(REGEX REPLACE "\n$" "" _phrase "${_phrase}")
+        if(_joined STREQUAL "")
+            set(_joined "${_phrase}")
+        else()
+            string(APPEND _joined " ${_phrase}")
+        endif()
+    endforeach()
+    set(${_out} "${_joined}" PARENT_SCOPE)
+endfunction()
+
+# _hyx_append_item(<list var> <item>): a JSON item, lines ending in a
+# newline, after the items of the list, with a comma after the last of them.
+function(_hyx_append_item _list _item)
+    string(REGEX REPLACE "\n$" ",\n" _items "${${_list}}")
+    set(${_list} "${_items}${_item}" PARENT_SCOPE)
+endfunction()
+
+# _hyx_write(<file> <text>): the text into the file, unless it holds that
+# text already; the text is not filled again.
+function(_hyx_write file text)
+    file(CONFIGURE OUTPUT ${file} CONTENT "@text@" @ONLY)
+endfunction()
+
+# ---- Wrapping and width ----------------------------------------------------------
 
 # _hyx_wrap(<out var> <prefix> <text>...): the texts, joined, in lines of at
 # most HYX_HELP_WIDTH characters, each starting with prefix, broken at
@@ -103,19 +255,11 @@ function(_hyx_standin out)
     endif()
 endfunction()
 
+# ---- The help of a plug-in -----------------------------------------------------
+
 # The label of a build against the stand-in, under the first line of every
 # help file and at the top of Contents.m.
-set(HYX_STANDIN_LABEL "Built against the stand-in ZORHYX6, which gives test values, not the properties of water, steam or gases.")
-
-# The plug-in's message for a call with a wrong number of inputs, for a
-# function of <count> inputs.
-function(_hyx_count_message out name count)
-    if(count GREATER_EQUAL 2)
-        set(${out} "Function ${name} requires ${count} input arguments." PARENT_SCOPE)
-    else()
-        set(${out} "Function ${name} requires ${count} input argument." PARENT_SCOPE)
-    endif()
-endfunction()
+_hyx_phrases(HYX_STANDIN_LABEL plugin.m.in "standin label")
 
 # hyx_write_help(<name> <folder> [STANDIN ON|OFF])
 function(hyx_write_help name folder)
@@ -123,32 +267,35 @@ function(hyx_write_help name folder)
     set(lines "${HYX_${name}_HELP}")
     hyx_next_line(lines summary)
     set(prose "")
-    set(examples "")
-    set(not_run "")
+    set(shown "")
+    set(run "")
+    set(examples_not_run OFF)
     set(see_also "")
     while(NOT lines STREQUAL "")
         hyx_next_line(lines line)
         if(line MATCHES "^Example: (.+)$")
-            string(APPEND examples "${CMAKE_MATCH_1}\n")
+            string(APPEND shown "${CMAKE_MATCH_1}\n")
+            string(APPEND run "${CMAKE_MATCH_1}\n")
         elseif(line MATCHES "^Example, not run: (.+)$")
-            string(APPEND not_run "${CMAKE_MATCH_1}\n")
+            string(APPEND shown "${CMAKE_MATCH_1}\n")
+            set(examples_not_run ON)
         elseif(line MATCHES "^See also: (.+)$")
             set(see_also "${CMAKE_MATCH_1}")
         else()
             string(APPEND prose "${line}\n")
         endif()
     endwhile()
-    if(examples STREQUAL "" AND not_run STREQUAL "" OR see_also STREQUAL "")
+    if(shown STREQUAL "" OR see_also STREQUAL "")
         message(FATAL_ERROR "${HYX_CATALOGUE}: the help of ${name} needs an Example: and a See also: line")
     endif()
-    if(NOT examples STREQUAL "" AND NOT not_run STREQUAL "")
+    if(examples_not_run AND NOT run STREQUAL "")
         message(FATAL_ERROR "${HYX_CATALOGUE}: the examples of ${name} are all run or all not run")
     endif()
     set(driver ${HYX_${name}_DRIVER})
     set(names ${HYX_${name}_INPUTS})
     set(types ${HYX_${name}_TYPES})
     set(check ${HYX_${name}_CHECK})
-    string(REGEX MATCH "^hyxSET" setter "${name}")
+    string(REGEX MATCH "^(settings|last-error)$" setter "${HYX_${name}_CHANGES}")
 
     set(number ${HYX_${name}_NUMBER})
     list(GET HYX_PROPERTIES 0 first_property)
@@ -161,56 +308,51 @@ function(hyx_write_help name folder)
 
     list(LENGTH names count)
     string(JOIN ", " arguments ${names})
+    if(count GREATER_EQUAL 2)
+        set(plural s)
+    else()
+        set(plural "")
+    endif()
+    _hyx_phrases(wrong_count plugin.m.in "message inputs")
 
     # The summary alone, for lookfor; then the label, and a blank line, which
     # ends the first sentence that Octave's lookfor shows.
-    set(text "% ${summary}\n")
+    set(label "")
     if(standin)
-        _hyx_wrap(label "%   " "${HYX_STANDIN_LABEL}")
-        string(APPEND text "${label}")
+        _hyx_text(label plugin.m.in "label")
     endif()
-    string(APPEND text "%\n")
 
     # Call forms, and what the function gives.
     if(driver STREQUAL "property-set")
-        # F and the table's properties, wrapped before column 77.
+        # F and the properties, broken before column 77 of the call form,
+        # whose first line starts "%   [", and continued under the F.
+        set(outputs F)
         set(line "%   [F")
         foreach(property IN LISTS HYX_PROPERTIES)
             string(LENGTH "${line}, ${property}," length)
             if(length GREATER 76)
-                string(APPEND text "${line},\n")
                 set(line "%    ${property}")
+                string(APPEND outputs ",\n${line}")
             else()
                 string(APPEND line ", ${property}")
+                string(APPEND outputs ", ${property}")
             endif()
         endforeach()
-        string(APPEND text "${line}] = ${name}(${arguments})\n"
-                           "%   ${name}(${arguments})\n%\n")
-        _hyx_wrap(paragraph "%   "
-            "Calls the function ${name} of ZORHYX6 (export ${number}) once per element. F holds the function "
-            "values, ${properties} the fourteen properties the library writes for each element. Ask for all "
-            "fifteen outputs, or for none: then F alone is the answer (ans). Any other number, one included, is "
-            "refused with \"Function ${name} requires 0 or 15 output arguments.\", so use the no-output form as "
-            "a statement of its own, not inside an expression.")
-    elseif(driver STREQUAL "parameterless")
-        string(APPEND text "%   R = ${name}()\n%\n")
-        _hyx_wrap(paragraph "%   " "Calls the function ${name} of ZORHYX6 (export ${number}) once.")
-    else()
-        string(APPEND text "%   R = ${name}(${arguments})\n%\n")
-        _hyx_wrap(paragraph "%   "
-            "Calls the function ${name} of ZORHYX6 (export ${number}) once per element, in MATLAB's element order.")
     endif()
-    string(APPEND text "${paragraph}")
+    _hyx_code(calls plugin.m.in "calls ${driver}")
+    _hyx_text(description plugin.m.in "description ${driver}")
+    set(further "")
     while(NOT prose STREQUAL "")
         hyx_next_line(prose line)
-        _hyx_wrap(paragraph "%   " "${line}")
-        string(APPEND text "${paragraph}")
+        _hyx_text(paragraph plugin.m.in "further")
+        string(APPEND further "${paragraph}")
     endwhile()
 
     # Inputs; neighbours read alike share one text.
+    set(inputs "")
     set(text_positions "")
     if(count GREATER 0)
-        string(APPEND text "%\n%   Inputs\n")
+        set(groups "")
         list(APPEND types "end")
         set(group "")
         set(i 0)
@@ -226,45 +368,25 @@ function(hyx_write_help name folder)
                 continue()
             endif()
             string(JOIN ", " group ${group})
-            string(APPEND text "%     ${group}:\n")
+            _hyx_text(paragraph plugin.m.in "input ${kind}")
+            string(APPEND groups "${paragraph}")
             set(group "")
-            if(kind STREQUAL "text")
-                _hyx_wrap(paragraph "%       "
-                    "text. A char matrix gives one text per row, trailing blanks cut; a cell array of char "
-                    "arrays gives one text per cell, as it is; in MATLAB a string array gives one text per "
-                    "element, as cellstr makes them. Octave has no string class: \"N2\" is a char row there. "
-                    "Other classes are refused with \"Can't initialize string parameter. It must be mxArray "
-                    "of cells or mxArray of chars.\"")
-            elseif(kind STREQUAL "long")
-                _hyx_wrap(paragraph "%       "
-                    "numeric, any class; each element is passed as a 32-bit integer: double and single are "
-                    "truncated toward zero (NaN, Inf and values beyond the int32 range give -2147483648), "
-                    "integer classes keep their low 32 bits (uint32 4294967295 gives -1).")
-            else()
-                _hyx_wrap(paragraph "%       "
-                    "numeric, any class (double, single, int8 ... uint64); each element is passed as a double.")
-            endif()
-            string(APPEND text "${paragraph}")
         endforeach()
         list(REMOVE_AT types -1)
         list(LENGTH text_positions text_count)
-        set(paragraph "")
+        set(sentences "")
         if(text_count LESS count)
-            string(APPEND paragraph "Logical, char, struct, cell and sparse arrays are refused for numeric "
-                                    "inputs. A complex input gives its real parts alone. ")
+            list(APPEND sentences "numeric inputs")
         endif()
         if(count GREATER 1)
-            string(APPEND paragraph "Inputs of different sizes pair element by element: an input with fewer "
-                                    "elements repeats its last one, so a scalar pairs with every element of "
-                                    "an array. ")
+            list(APPEND sentences "inputs paired")
         endif()
-        # Empty inputs: the messages as the plug-in gives them.
-        set(zero_size "\"Function ${name} can't process zero size of elements in arguments arrays.\"")
+        # Empty inputs: the messages as the plug-in gives them, the first text
+        # input's, and the positions of the others.
+        _hyx_phrases(zero_size plugin.m.in "message zero size")
         if(text_count GREATER 0)
             list(GET text_positions 0 position)
-            string(CONCAT no_text "\"Function ${name} requires input argument #${position} be type of "
-                                  "const char. Try to use MATLAB's type conversion functions.\"")
-            # The same for the other text inputs, with their positions.
+            _hyx_phrases(no_text plugin.m.in "message no text")
             set(others "")
             set(later ${text_positions})
             list(REMOVE_AT later 0)
@@ -275,174 +397,139 @@ function(hyx_write_help name folder)
             endforeach()
             if(others)
                 list(JOIN others ", " others)
-                string(APPEND no_text " (${others})")
+                set(others " (${others})")
             endif()
         endif()
         if(text_count EQUAL 0)
-            string(APPEND paragraph "An empty input is an error: ${zero_size}")
+            list(APPEND sentences "empty numeric")
         elseif(text_count EQUAL count)
-            string(APPEND paragraph "An empty input is an error: one without texts ('' or {}) gives ${no_text}")
+            list(APPEND sentences "empty text")
         else()
-            string(APPEND paragraph "An empty input is an error: a numeric one gives ${zero_size}, a text "
-                                    "input without texts ('' or {}) ${no_text}")
+            list(APPEND sentences "empty mixed")
         endif()
-        _hyx_wrap(paragraph "%   " "${paragraph}")
-        string(APPEND text "${paragraph}")
+        _hyx_phrases(notes plugin.m.in ${sentences})
+        _hyx_text(notes plugin.m.in "input notes")
+        _hyx_code(inputs plugin.m.in "inputs")
     endif()
 
     # The result: class and shape.
-    string(APPEND text "%\n%   Result\n")
-    set(paragraph "")
     if(driver STREQUAL "parameterless")
         if(class STREQUAL "char")
-            set(paragraph "R is a char row: the library's text.")
+            set(sentences "result parameterless text")
         else()
-            set(paragraph "R is a 1-by-1 ${class}: the library's value.")
+            set(sentences "result parameterless")
         endif()
     else()
-        if(driver STREQUAL "property-set")
-            set(what "F and ${properties} are fifteen double arrays of one shape, that of")
-        elseif(class STREQUAL "int32")
-            set(what "R is an int32 array with the shape of")
-        else()
-            set(what "R is a double array with the shape of")
-        endif()
         if(count EQUAL 1)
-            set(paragraph "${what} the input.")
+            _hyx_phrases(shape plugin.m.in "shape of one input")
         else()
-            set(paragraph "${what} the first input that has the most elements.")
+            _hyx_phrases(shape plugin.m.in "shape of inputs")
+        endif()
+        if(driver STREQUAL "property-set")
+            set(sentences "result property-set")
+        else()
+            set(sentences "result ${HYX_${name}_RESULT}")
         endif()
         if(text_count GREATER 0)
-            string(APPEND paragraph " A char matrix of M rows counts as M texts in a 1-by-M row, whatever "
-                                    "its own shape (3 rows give 1-by-3); a cell array counts its cells and "
-                                    "keeps its shape, and so does a string array.")
+            list(APPEND sentences "result texts")
         endif()
         if(setter)
-            string(APPEND paragraph " Each element holds what the library's setter returned for that element, "
-                                    "unchanged; whether that is the previous setting, the new one or a status "
-                                    "is the library's to say. The library is called for each element in turn, "
-                                    "for the last element last.")
+            list(APPEND sentences "result setter")
         endif()
     endif()
-    _hyx_wrap(paragraph "%     " "${paragraph}")
-    string(APPEND text "${paragraph}")
+    _hyx_phrases(result plugin.m.in ${sentences})
+    _hyx_text(result plugin.m.in "result")
 
     # Errors: how they come, and the error check.
-    if(driver STREQUAL "parameterless")
-        _hyx_count_message(wrong_count ${name} 0)
-    else()
-        _hyx_count_message(wrong_count ${name} ${count})
-    endif()
-    string(APPEND text "%\n%   Errors\n")
-    _hyx_wrap(paragraph "%     "
-        "An error ends the call, which then returns nothing. No error has an identifier: catch them with "
-        "try/catch and read err.message. In Octave every message starts with the function's name: "
-        "\"${name}: ${wrong_count}\"")
-    string(APPEND text "${paragraph}%\n")
+    _hyx_text(errors plugin.m.in "errors")
     if(check AND driver STREQUAL "parameterless")
-        string(CONCAT paragraph "After the library call the plug-in reads the library's last error code "
-                                "(export ${HYX_hyxGETLASTERROR_NUMBER}). When it is not 0, the call ends with "
-                                "the library's error text (export ${HYX_hyxGETLASTERRORTEXT_NUMBER}).")
+        _hyx_text(check plugin.m.in "check parameterless")
     elseif(check)
-        string(CONCAT paragraph "After every library call the plug-in reads the library's last error code "
-                                "(export ${HYX_hyxGETLASTERROR_NUMBER}). When it is not 0, the call ends with "
-                                "the library's error text (export ${HYX_hyxGETLASTERRORTEXT_NUMBER}); the "
-                                "library has then been called for that element and for every element before it.")
+        _hyx_text(check plugin.m.in "check")
     else()
-        string(CONCAT paragraph "No error check: the library's value comes back whatever its last error "
-                                "code; read that with hyxGETLASTERROR.")
+        _hyx_text(check plugin.m.in "no check")
     endif()
-    _hyx_wrap(paragraph "%     " "${paragraph}")
-    string(APPEND text "${paragraph}%\n")
     if(class STREQUAL "char")
-        _hyx_wrap(paragraph "%   "
-            "The text and its meaning are those of the ZORHYX6 in use; the plug-in passes it on unchanged.")
+        _hyx_text(units plugin.m.in "units text")
     else()
-        _hyx_wrap(paragraph "%   "
-            "Units, ranges and meaning of the numbers are those of the ZORHYX6 in use; the plug-in passes "
-            "them through unchanged.")
+        _hyx_text(units plugin.m.in "units")
     endif()
-    string(APPEND text "${paragraph}")
 
     # The example, and its test: the example's lines as shown, then its
     # claims, with the library's last error code put back whatever happens.
-    string(APPEND text "%\n%   Example\n")
-    set(steps "")
-    set(shown "${examples}${not_run}")
+    set(examples "")
     while(NOT shown STREQUAL "")
-        hyx_next_line(shown example)
-        string(APPEND text "%     ${example}\n")
+        hyx_next_line(shown line)
+        _hyx_code(example plugin.m.in "example")
+        string(APPEND examples "${example}")
     endwhile()
+    set(steps "")
     set(statement "")
-    while(NOT examples STREQUAL "")
-        hyx_next_line(examples example)
-        string(APPEND steps "%!   ${example}\n")
+    while(NOT run STREQUAL "")
+        hyx_next_line(run line)
+        _hyx_code(step plugin.m.in "step")
+        string(APPEND steps "${step}")
         # A line continued with "..." is one statement with the next.
-        if(example MATCHES "^(.*) \\.\\.\\.$")
+        if(line MATCHES "^(.*) \\.\\.\\.$")
             string(APPEND statement "${CMAKE_MATCH_1} ")
             continue()
         endif()
-        string(APPEND statement "${example}")
-        set(example "${statement}")
+        string(APPEND statement "${line}")
+        set(line "${statement}")
         set(statement "")
-        if(example MATCHES "^(.*)% (each )?([0-9A-Z]+)-by-([0-9A-Z]+) ([a-z0-9]+)")
+        if(line MATCHES "^(.*)% (each )?([0-9A-Z]+)-by-([0-9A-Z]+) ([a-z0-9]+)")
             set(claim_rows ${CMAKE_MATCH_3})
             set(claim_cols ${CMAKE_MATCH_4})
             set(claim_class ${CMAKE_MATCH_5})
-            set(outputs ans)
-            if(example MATCHES "^\\[([^]]+)\\] =")
-                string(REPLACE "," ";" outputs "${CMAKE_MATCH_1}")
-            elseif(example MATCHES "^([A-Za-z][A-Za-z0-9_]*) =")
-                set(outputs ${CMAKE_MATCH_1})
+            set(claimed ans)
+            if(line MATCHES "^\\[([^]]+)\\] =")
+                string(REPLACE "," ";" claimed "${CMAKE_MATCH_1}")
+            elseif(line MATCHES "^([A-Za-z][A-Za-z0-9_]*) =")
+                set(claimed ${CMAKE_MATCH_1})
             endif()
-            foreach(output IN LISTS outputs)
+            foreach(output IN LISTS claimed)
                 string(STRIP "${output}" output)
+                set(claims "")
                 if(claim_rows MATCHES "^[0-9]+$")
-                    string(APPEND steps "%!   assert (size (${output}, 1), ${claim_rows});\n")
+                    list(APPEND claims "claim rows")
                 endif()
                 if(claim_cols MATCHES "^[0-9]+$")
-                    string(APPEND steps "%!   assert (size (${output}, 2), ${claim_cols});\n")
+                    list(APPEND claims "claim columns")
                 endif()
-                string(APPEND steps "%!   assert (class (${output}), \"${claim_class}\");\n")
+                list(APPEND claims "claim class")
+                foreach(claim IN LISTS claims)
+                    _hyx_code(step plugin.m.in "${claim}")
+                    string(APPEND steps "${step}")
+                endforeach()
             endforeach()
         endif()
     endwhile()
-    if(NOT not_run STREQUAL "")
-        _hyx_wrap(paragraph "%   " "test ${name} does not run this example: what it changes cannot be put back.")
-        string(APPEND text "${paragraph}")
+    set(not_run "")
+    if(examples_not_run)
+        _hyx_text(not_run plugin.m.in "not run")
     endif()
-    _hyx_wrap(paragraph "%   " "See also ${see_also}.")
-    string(APPEND text "%\n${paragraph}\n")
+    _hyx_text(see_also plugin.m.in "see also")
 
     if(NOT steps STREQUAL "")
-        string(APPEND text
-            "%!test\n"
-            "%! last_error = hyxGETLASTERROR ();\n"
-            "%! unwind_protect\n"
-            "${steps}"
-            "%! unwind_protect_cleanup\n"
-            "%!   if (hyxGETLASTERROR () != last_error)\n"
-            "%!     hyxSETLASTERROR (last_error);\n"
-            "%!   endif\n"
-            "%! end_unwind_protect\n")
+        _hyx_code(test plugin.m.in "test")
+    elseif(driver STREQUAL "parameterless")
+        _hyx_code(test plugin.m.in "test not run parameterless")
     else()
-        # Nothing of the example runs: a wrong call, refused before the library is called.
-        if(driver STREQUAL "parameterless")
-            set(call "${name} (1)")
-        else()
-            set(call "${name} ()")
-        endif()
-        string(APPEND text "%!error <${wrong_count}> ${call}\n")
+        _hyx_code(test plugin.m.in "test not run")
     endif()
+    set(test_outputs "")
     if(driver STREQUAL "property-set")
         string(REPEAT ", 1" ${count} ones)
         string(SUBSTRING "${ones}" 2 -1 ones)
-        string(APPEND text "%!error <requires 0 or 15 output arguments> F = ${name} (${ones});\n")
+        _hyx_code(test_outputs plugin.m.in "test property-set")
     endif()
 
+    _hyx_code(text plugin.m.in "file")
     _hyx_check_width(${folder}/${name}.m "${text}")
-    file(CONFIGURE OUTPUT ${folder}/${name}.m CONTENT "${text}" @ONLY)
+    _hyx_write(${folder}/${name}.m "${text}")
 endfunction()
+
+# ---- Contents.m, INDEX and functionSignatures.json --------------------------------
 
 # One row of Contents.m: the name, padded to a column, and its summary,
 # wrapped under itself.
@@ -466,36 +553,36 @@ function(hyx_write_contents folder)
         message(FATAL_ERROR "HYX_RELEASE_DATE '${HYX_RELEASE_DATE}': the release's date as dd-mmm-yyyy, "
                             "the form of Contents.m that ver reads")
     endif()
-    # MATLAB's ver takes the toolbox's name from the first line and its
-    # version and date from the second.
-    string(CONCAT text "% hyx: the ZORHYX6 property library for MATLAB and Octave, on whole arrays\n"
-                       "% Version ${PROJECT_VERSION} ${HYX_RELEASE_DATE}\n")
+    set(label "")
     if(standin)
-        _hyx_wrap(label "% " "${HYX_STANDIN_LABEL} Build with ZORHYX6_LIBRARY naming a real ZORHYX6 for those.")
-        string(APPEND text "%\n${label}")
+        _hyx_text(label Contents.m.in "label")
     endif()
-    set(index "hyx >> ZORHYX6 property library on whole arrays\n")
+    set(contents_families "")
+    set(index_families "")
     foreach(family IN LISTS HYX_FAMILIES)
         set(rows "")
-        set(names "")
+        set(functions "")
         foreach(name IN LISTS HYX_PLUGINS)
             if(HYX_${name}_FAMILY STREQUAL family)
                 set(help "${HYX_${name}_HELP}")
                 hyx_next_line(help summary)
                 _hyx_contents_row(row ${name} "${summary}")
                 string(APPEND rows "${row}")
-                string(APPEND names " ${name}\n")
+                _hyx_code(entry INDEX.in "function")
+                string(APPEND functions "${entry}")
             endif()
         endforeach()
         if(rows)
-            string(APPEND text "%\n% ${family}\n${rows}")
-            string(APPEND index "${family}\n${names}")
+            _hyx_code(block Contents.m.in "family")
+            string(APPEND contents_families "${block}")
+            _hyx_code(block INDEX.in "family")
+            string(APPEND index_families "${block}")
         endif()
     endforeach()
     # The toolbox's own M-files, each with the summary of its first comment line.
     file(GLOB m_files ${PROJECT_SOURCE_DIR}/toolbox/*.m)
     set(rows "")
-    string(APPEND index "Self-test and demo\n")
+    set(functions "")
     foreach(m_file IN LISTS m_files)
         get_filename_component(name ${m_file} NAME_WE)
         file(STRINGS ${m_file} h1 REGEX "^%" LIMIT_COUNT 1)
@@ -504,52 +591,38 @@ function(hyx_write_contents folder)
         endif()
         _hyx_contents_row(row ${name} "${CMAKE_MATCH_1}")
         string(APPEND rows "${row}")
-        string(APPEND index " ${name}\n")
+        _hyx_code(entry INDEX.in "function")
+        string(APPEND functions "${entry}")
     endforeach()
     set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${m_files})
-    file(CONFIGURE OUTPUT ${folder}/INDEX CONTENT "${index}" @ONLY)
-    _hyx_wrap(notes "% "
-        "Inputs are whole arrays of any numeric class; texts are char matrices or cell arrays of char "
-        "arrays, and in MATLAB string arrays too. An empty input is an error. Errors have no identifier: "
-        "catch them with try/catch and read err.message; in Octave every message starts with the "
-        "function's name.")
-    string(APPEND text
-        "%\n% Self-test and demo\n${rows}"
-        "%\n${notes}"
-        "%\n% Units, ranges and meaning of all numbers are those of the ZORHYX6 in use.\n"
-        "% Settings and gases live in the library: one instance per MATLAB or Octave\n"
-        "% process, shared by every function above.\n")
+
+    set(families "${index_families}")
+    set(toolbox "${functions}")
+    _hyx_code(index INDEX.in "file")
+    _hyx_write(${folder}/INDEX "${index}")
+
+    set(families "${contents_families}")
+    set(toolbox "${rows}")
+    _hyx_text(notes Contents.m.in "notes")
+    _hyx_code(text Contents.m.in "file")
     _hyx_check_width(${folder}/Contents.m "${text}")
-    file(CONFIGURE OUTPUT ${folder}/Contents.m CONTENT "${text}" @ONLY)
+    _hyx_write(${folder}/Contents.m "${text}")
     _hyx_write_signatures(${folder}/functionSignatures.json)
 endfunction()
 
-# functionSignatures.json, in the form MATLAB reads for code suggestions: for
-# each function its inputs, by name, with the classes they take, and its
-# outputs with their class.
+# functionSignatures.json: for each function its inputs, with the classes
+# they take by their type, and its outputs with their class.
 function(_hyx_write_signatures file)
-    set(type_double "[[\"numeric\"]]")
-    set(type_long "[[\"numeric\"]]")
-    set(type_text "[[\"char\"], [\"cell\"], [\"string\"]]")
-    set(purpose_double "numeric array of any class, each element passed as a double")
-    set(purpose_long "numeric array of any class, each element passed as a 32-bit integer")
-    set(purpose_text "texts: char matrix (one per row), cell array of char arrays or string array")
     set(class_double double)
     set(class_long int32)
     set(class_text char)
-    set(json "{\n  \"_schemaVersion\": \"1.0.0\"")
+    set(functions "")
     foreach(name IN LISTS HYX_PLUGINS)
         set(inputs "")
-        set(separator "\n")
         foreach(input type IN ZIP_LISTS HYX_${name}_INPUTS HYX_${name}_TYPES)
-            string(APPEND inputs "${separator}      {\"name\": \"${input}\", \"kind\": \"required\", "
-                                 "\"type\": ${type_${type}},\n"
-                                 "       \"purpose\": \"${purpose_${type}}\"}")
-            set(separator ",\n")
+            _hyx_code(item functionSignatures.json.in "input ${type}")
+            _hyx_append_item(inputs "${item}")
         endforeach()
-        if(NOT inputs STREQUAL "")
-            string(APPEND inputs "\n    ")
-        endif()
         if(HYX_${name}_DRIVER STREQUAL "property-set")
             set(names F ${HYX_PROPERTIES})
             set(class double)
@@ -558,13 +631,17 @@ function(_hyx_write_signatures file)
             set(class ${class_${HYX_${name}_RESULT}})
         endif()
         set(outputs "")
-        set(separator "\n")
         foreach(output IN LISTS names)
-            string(APPEND outputs "${separator}      {\"name\": \"${output}\", \"type\": [\"${class}\"]}")
-            set(separator ",\n")
+            _hyx_code(item functionSignatures.json.in "output")
+            _hyx_append_item(outputs "${item}")
         endforeach()
-        string(APPEND json ",\n  \"${name}\": {\n    \"inputs\": [${inputs}],\n"
-                           "    \"outputs\": [${outputs}\n    ]\n  }")
+        if(inputs STREQUAL "")
+            _hyx_code(item functionSignatures.json.in "function without inputs")
+        else()
+            _hyx_code(item functionSignatures.json.in "function")
+        endif()
+        _hyx_append_item(functions "${item}")
     endforeach()
-    file(CONFIGURE OUTPUT ${file} @ONLY CONTENT "${json}\n}\n")
+    _hyx_code(json functionSignatures.json.in "file")
+    _hyx_write(${file} "${json}")
 endfunction()
