@@ -9,7 +9,8 @@
 # matlab_add_mex targets: that would add MATLAB's API version source and a
 # second export to releases from R2016b on.
 #
-# octave: built whenever mkoctfile is found.
+# octave: built whenever mkoctfile is found, and with it the Octave package
+# (packaging/octave/), which is built as the build compiles for Octave.
 
 option(HYX_REAL_MATLAB "Build for a MATLAB installation only, never for mexhost" OFF)
 if(Matlab_ROOT_DIR)

@@ -19,9 +19,16 @@ if(MINGW)
     add_link_options(-static)
 endif()
 
+# The link options that give a target its own libstdc++. The Octave
+# package, whose plug-ins and stand-in only Octave loads, leaves them out.
+set(HYX_STATIC_RUNTIME_OPTIONS "")
+if(NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    set(HYX_STATIC_RUNTIME_OPTIONS -static-libstdc++)
+endif()
+
 # hyx_link_runtime_statically(<target>)
 function(hyx_link_runtime_statically target)
-    if(NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-        target_link_options(${target} PRIVATE -static-libstdc++)
+    if(HYX_STATIC_RUNTIME_OPTIONS)
+        target_link_options(${target} PRIVATE ${HYX_STATIC_RUNTIME_OPTIONS})
     endif()
 endfunction()

@@ -1,11 +1,12 @@
 # Makes the Octave package hyx-<version>.tar.gz: the framework's and the
 # stand-in library's sources, the generated headers and help, laid out for
-# `pkg install`, which builds the plug-ins with mkoctfile (Makefile, with the
-# lists and flags of build.mk); the M-files of toolbox/, and in inst/private
-# the catalogue and the warning of PKG_ADD.
+# `pkg install`, which builds the plug-ins with mkoctfile (the Makefile's
+# rules, with the sources and flags of build.mk); the M-files of toolbox/,
+# and in inst/private the catalogue and the warning of PKG_ADD.
 #
-#   cmake -DSOURCE=<source tree> -DHELP=<generated help> -DREAL_HELP=<the same without the stand-in's label>
-#         -DCATALOGUE_M=<hyx_catalogue.m>
+#   cmake -DSOURCE=<source tree> -DBUILD=<build tree> -DLINKER_WRAPPER=<how the compiler passes on linker options: -Wl,>
+#         -DHELP=<generated help>
+#         -DREAL_HELP=<the same without the stand-in's label> -DCATALOGUE_M=<hyx_catalogue.m>
 #         -DVERSION=<x.y.z> -DRELEASE_DATE=<dd-Mmm-yyyy> -DSTANDIN=<ON|OFF> -DINCLUDES=<header>,<header>
 #         -DBUILD_MK=<build.mk> -DOUT=<tar.gz> -P make_package.cmake
 
@@ -15,14 +16,40 @@ set(stage ${work}/octave-package)
 set(top ${stage}/hyx-${VERSION})
 file(REMOVE_RECURSE ${stage})
 
-file(COPY ${SOURCE}/framework DESTINATION ${top}/src FILES_MATCHING PATTERN "*.cpp" PATTERN "*.hpp")
-file(COPY ${SOURCE}/gateways/plugin.cpp DESTINATION ${top}/src/gateways)
+# src/ holds each source the Makefile builds at its place in the source
+# tree, and each generated header at its place in the build tree, so that
+# the paths of build.mk, which CMake wrote for its own build, are relative
+# to src/ once the two trees' own paths are taken off.
+set(src ${top}/src)
+file(COPY ${SOURCE}/framework DESTINATION ${src} FILES_MATCHING PATTERN "*.cpp" PATTERN "*.hpp")
+file(COPY ${SOURCE}/gateways/plugin.cpp DESTINATION ${src}/gateways)
+file(COPY ${SOURCE}/zorhyx6/standin DESTINATION ${src}/zorhyx6
+     FILES_MATCHING PATTERN "*.cpp" PATTERN "*.hpp" PATTERN "*.h" PATTERN "*.map" PATTERN "README.md")
+file(COPY ${SOURCE}/cmake/mexFunction.map DESTINATION ${src}/cmake)
 string(REPLACE "," ";" INCLUDES "${INCLUDES}")
-file(COPY ${INCLUDES} ${SOURCE}/zorhyx6/standin/include/zorhyx6_testing.h DESTINATION ${top}/src/include)
-file(GLOB standin ${SOURCE}/zorhyx6/standin/*.cpp ${SOURCE}/zorhyx6/standin/*.hpp
-                  ${SOURCE}/zorhyx6/standin/*.map ${SOURCE}/zorhyx6/standin/README.md)
-file(COPY ${standin} DESTINATION ${top}/src/zorhyx6)
-file(COPY ${here}/Makefile ${BUILD_MK} ${SOURCE}/cmake/mexFunction.map DESTINATION ${top}/src)
+foreach(header IN LISTS INCLUDES)
+    cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${BUILD} OUTPUT_VARIABLE path)
+    cmake_path(GET path PARENT_PATH folder)
+    file(COPY ${header} DESTINATION ${src}/${folder})
+endforeach()
+file(READ ${BUILD_MK} build_mk)
+set(roots ${SOURCE}/ ${BUILD}/)
+list(SORT roots ORDER DESCENDING)  # the longer first, when one holds the other
+foreach(root IN LISTS roots)
+    string(REPLACE "${root}" "" build_mk "${build_mk}")
+endforeach()
+# A link option written LINKER:<option> is CMake's notation, which CMake
+# turns into the compiler's only on its own link lines.
+string(REPLACE "LINKER:" "${LINKER_WRAPPER}" build_mk "${build_mk}")
+# The blanks that the flags a target lacks leave behind.
+string(REGEX REPLACE "  +" " " build_mk "${build_mk}")
+string(REGEX REPLACE " \n" "\n" build_mk "${build_mk}")
+if(build_mk MATCHES "(^|[ =,]|-I|-L)(/[^ \n]*)")
+    message(FATAL_ERROR "build.mk names ${CMAKE_MATCH_2}, outside the source and build trees: "
+                        "the package cannot hold it")
+endif()
+file(WRITE ${src}/build.mk "${build_mk}")
+file(COPY ${here}/Makefile DESTINATION ${src})
 
 # What the self-test reports of the build: the release here, and whether
 # the plug-ins link the stand-in, which only the Makefile knows
