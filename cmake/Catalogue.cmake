@@ -8,7 +8,8 @@
 #     descriptions and the tests' view of them
 #     (HYX_CATALOGUE_INCLUDE_DIR/catalogue.hpp);
 #   - zorhyx6/ZORHYX6.def.in: the Windows module definition, every export a
-#     NONAME ordinal (HYX_ZORHYX6_DEF);
+#     NONAME ordinal (HYX_ZORHYX6_DEF); hyx_write_module_definition() below
+#     writes it, and the tests' variants of it with names;
 #   - packaging/hyx_catalogue.m.in: the plug-ins and the self-test's
 #     arguments, for the Octave tests and for the toolbox's self-test, which
 #     gets it in private/ (HYX_CATALOGUE_M).
@@ -270,12 +271,37 @@ function(_hyx_quoted out open close)
     set(${out} "${joined}" PARENT_SCOPE)
 endfunction()
 
+# hyx_write_module_definition(<file> [NAMED] [SWAP <name> <name>])
+# Writes a Windows module definition of every export from
+# zorhyx6/ZORHYX6.def.in: each export its catalogue number as a NONAME
+# ordinal, as the import library and the stand-in have them; with NAMED
+# under its name as well; with SWAP the two exports named have each other's
+# number, as in a DLL whose numbers are not the catalogue's.
+function(hyx_write_module_definition file)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NAMED" "" "SWAP")
+    set(noname " NONAME")
+    if(arg_NAMED)
+        set(noname "")
+    endif()
+    set(ordinals "")
+    foreach(name IN LISTS HYX_EXPORTS)
+        set(number ${HYX_${name}_NUMBER})
+        list(FIND arg_SWAP "${name}" at)
+        if(at GREATER -1)
+            math(EXPR at "1 - ${at}")
+            list(GET arg_SWAP ${at} other)
+            set(number ${HYX_${other}_NUMBER})
+        endif()
+        string(APPEND ordinals "    ${name} @${number}${noname}\n")
+    endforeach()
+    configure_file(${PROJECT_SOURCE_DIR}/zorhyx6/ZORHYX6.def.in ${file} @ONLY)
+endfunction()
+
 function(_hyx_write_catalogue)
     set(generated "Generated from catalogue/catalogue.txt by cmake/Catalogue.cmake: edit the catalogue, not this file.")
     set(max_inputs ${HYX_MAX_INPUTS})
     set(declarations "")
     set(visit "")
-    set(ordinals "")
     set(entries "")
     set(all "")
     set(rows "")
@@ -306,7 +332,6 @@ function(_hyx_write_catalogue)
         set(number ${HYX_${name}_NUMBER})
         string(APPEND declarations "ZORHYX6_API ${_c_${HYX_${name}_RESULT}} ${name}(${c_parameters});\n")
         string(APPEND visit " \\\n    X(${number}, ${name})")
-        string(APPEND ordinals "    ${name} @${number} NONAME\n")
         string(APPEND entries "inline constexpr Entry ${name}{${number}, \"${name}\", ${_cxx_${HYX_${name}_DRIVER}}, "
                               "${check}, ${_cxx_changes_${HYX_${name}_CHANGES}}, ${_cxx_${HYX_${name}_RESULT}}, "
                               "${count}, {${cxx_inputs}}, \"${HYX_${name}_FAMILY}\"};\n")
@@ -329,7 +354,7 @@ function(_hyx_write_catalogue)
     string(REPLACE ";" "\", \"" property_names "\"${HYX_PROPERTIES}\"")
 
     configure_file(${PROJECT_SOURCE_DIR}/zorhyx6/zorhyx6.h.in ${HYX_ZORHYX6_INCLUDE_DIR}/zorhyx6.h @ONLY)
-    configure_file(${PROJECT_SOURCE_DIR}/zorhyx6/ZORHYX6.def.in ${HYX_ZORHYX6_DEF} @ONLY)
+    hyx_write_module_definition(${HYX_ZORHYX6_DEF})
     configure_file(${PROJECT_SOURCE_DIR}/catalogue/catalogue.hpp.in ${HYX_CATALOGUE_INCLUDE_DIR}/catalogue.hpp @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/hyx_catalogue.m.in ${HYX_CATALOGUE_M} @ONLY)
 endfunction()
