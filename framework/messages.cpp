@@ -62,6 +62,10 @@ Message LibraryWithoutText(const char* function, long code) {
 
 Message OutOfMemory(const char* function) { return Format("Function %s: out of memory.", function); }
 
+Message LibraryFileUnknown(const char* function) {
+    return Format("Function %s: cannot tell which ZORHYX6 file is loaded.", function);
+}
+
 Message Copy(const char* text) { return Format("%s", text); }
 
 }  // namespace hyx::msg

@@ -31,6 +31,8 @@ Message OutputParameter(const char* function, std::size_t number, const char* pr
 Message LibraryWithoutText(const char* function, long code);
 // An allocation of the plug-in's own failed.
 Message OutOfMemory(const char* function);
+// hyx_library found no ZORHYX6 file in the process.
+Message LibraryFileUnknown(const char* function);
 // A text of the framework's own, such as the string cursors' below.
 Message Copy(const char* text);
 

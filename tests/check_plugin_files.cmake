@@ -10,8 +10,12 @@ cmake_policy(VERSION 3.25)
 #   exactly its own export's number, and the error exports' (ERROR_EXPORTS);
 # - HOST=matlab: what it imports from libmx and libmex is in the list
 #   MATLAB_API (matlab_api_names.txt), MATLAB's R2017b names.
+# The toolbox's private MEX files (PRIVATE, in DIR/private) are checked
+# alike, as files with no export of their own: from ZORHYX6.dll they may
+# import the error exports alone.
 #   cmake -DDIR=<folder> -DSUFFIX=<plug-in file suffix> -DPLUGINS=<name:number;...> -DHOST=matlab|octave
-#         [-DMATLAB_API=<list>] [-DOBJDUMP=... -DERROR_EXPORTS=<number;number>] -P check_plugin_files.cmake
+#         [-DPRIVATE=<name;...>] [-DMATLAB_API=<list>] [-DOBJDUMP=... -DERROR_EXPORTS=<number;number>]
+#         -P check_plugin_files.cmake
 file(GLOB files ${DIR}/hyx*${SUFFIX})
 list(LENGTH files found)
 list(LENGTH PLUGINS expected)
@@ -107,7 +111,11 @@ function(check_pe file number)
                 if(import MATCHES "^\n\t[0-9a-f]+\t +([0-9a-f]+) +<none>$")
                     math(EXPR ordinal "0x${CMAKE_MATCH_1}")
                     list(APPEND ordinals ${ordinal})
-                    if(NOT ordinal EQUAL number AND NOT ordinal IN_LIST ERROR_EXPORTS)
+                    if(NOT number)
+                        if(NOT ordinal IN_LIST ERROR_EXPORTS)
+                            string(APPEND problem "imports ordinal ${ordinal} of ZORHYX6.dll, not an error export\n")
+                        endif()
+                    elseif(NOT ordinal EQUAL number AND NOT ordinal IN_LIST ERROR_EXPORTS)
                         string(APPEND problem "imports ordinal ${ordinal} of ZORHYX6.dll, its own is ${number}\n")
                     endif()
                 else()
@@ -123,25 +131,35 @@ function(check_pe file number)
             string(APPEND problem "imports ${dll}\n")
         endif()
     endforeach()
-    if(NOT number IN_LIST ordinals)
+    if(number AND NOT number IN_LIST ordinals)
         string(APPEND problem "does not import its own export, ordinal ${number} of ZORHYX6.dll\n")
     endif()
     set(exported "${exported}" PARENT_SCOPE)
     set(problem "${problem}" PARENT_SCOPE)
 endfunction()
 
-set(failures "")
+# Each file as <file>:<number>, the number empty for a private one.
+set(files_numbers "")
 foreach(plugin IN LISTS PLUGINS)
     string(REPLACE ":" ";" plugin "${plugin}")
     list(GET plugin 0 name)
     list(GET plugin 1 number)
-    set(file ${DIR}/${name}${SUFFIX})
+    list(APPEND files_numbers ${DIR}/${name}${SUFFIX}:${number})
+endforeach()
+foreach(name IN LISTS PRIVATE)
+    list(APPEND files_numbers ${DIR}/private/${name}${SUFFIX}:)
+endforeach()
+
+set(failures "")
+foreach(file_number IN LISTS files_numbers)
+    string(REGEX REPLACE ":[0-9]*$" "" file "${file_number}")
+    string(REGEX REPLACE "^.*:" "" number "${file_number}")
     if(NOT EXISTS ${file})
-        string(APPEND failures "${DIR}: no plug-in file for ${name}\n")
+        string(APPEND failures "no file ${file}\n")
         continue()
     endif()
     if(OBJDUMP)
-        check_pe(${file} ${number})
+        check_pe(${file} "${number}")
     else()
         check_elf(${file})
     endif()
@@ -156,5 +174,6 @@ endforeach()
 if(failures)
     message(FATAL_ERROR "${failures}")
 endif()
-message(STATUS "${found} plug-ins in ${DIR}: each exports mexFunction alone, imports only what it must, "
-               "and finds ZORHYX6")
+list(LENGTH PRIVATE private_count)
+message(STATUS "${found} plug-ins and ${private_count} private MEX files in ${DIR}: each exports mexFunction alone, "
+               "imports only what it must, and finds ZORHYX6")

@@ -1,6 +1,6 @@
 # Makes the Windows release archive and unpacks it into an empty folder, as a
 # user would, then checks what it holds: one folder hyx/ with every plug-in,
-# its help, Contents.m, the demo, the self-test with what it reads in
+# its help, Contents.m, the demo, the self-test with what it reads and calls in
 # private/, LICENSE and INSTALL.txt, and no DLL; and, as the user brings the
 # ZORHYX6, nothing that says the stand-in is in use.
 #   cmake -DBUILD=<build dir> -DARCHIVE=<zip> -DFOLDER=<empty folder to make> -DNAMES=<plug-ins> -P unpack_release.cmake
@@ -31,8 +31,8 @@ foreach(name IN LISTS NAMES)
         endif()
     endforeach()
 endforeach()
-foreach(file Contents.m hyx_demo.m hyx_selftest.m private/hyx_build_info.m private/hyx_catalogue.m functionSignatures.json
-             resources/functionSignatures.json LICENSE INSTALL.txt)
+foreach(file Contents.m hyx_demo.m hyx_selftest.m private/hyx_build_info.m private/hyx_catalogue.m
+             private/hyx_library.mexw64 functionSignatures.json resources/functionSignatures.json LICENSE INSTALL.txt)
     if(NOT EXISTS ${FOLDER}/hyx/${file})
         string(APPEND problems "no ${file}\n")
     endif()
