@@ -1,12 +1,18 @@
 function [passed, failed] = hyx_selftest()
 %HYX_SELFTEST  Checks the hyx functions with the ZORHYX6 that they load.
 %   HYX_SELFTEST is the first thing to run after installing, in MATLAB or
-%   Octave. It prints the toolbox's version, the version of the ZORHYX6 in
-%   use and whether the toolbox was built against the stand-in ZORHYX6;
-%   then every check that fails, with what it got and what was expected;
-%   and last "N passed, M failed".
+%   Octave. It prints the toolbox's version; the full path of the ZORHYX6
+%   file that the functions loaded, and its version; whether the toolbox was
+%   built against the stand-in ZORHYX6; then every check that fails, with
+%   what it got and what was expected; and last "N passed, M failed".
 %
 %   What it checks holds whatever the library computes:
+%     - on Windows, where the functions call ZORHYX6.dll's functions by
+%       export number alone: that each of those numbers, the error
+%       functions' included, reaches the function of the name that hyx
+%       expects, one check per number. This needs a DLL that also exports
+%       its functions by name; of one that exports them by number alone it
+%       says in one line that it cannot check them;
 %     - every function loads and answers a wrong call with its own name;
 %     - the shapes and classes of the results;
 %     - an array call against the calls of its elements one by one;
@@ -35,6 +41,14 @@ catalogue = hyx_catalogue();
 build = hyx_build_info();
 fprintf('hyx %s (%s), self-test of %s\n', build.version, build.date, fileparts(mfilename('fullpath')));
 reader = attempt('hyxGETHYXVERSION', 1, {});
+loaded = library_loaded();
+if loaded.ok
+    fprintf('ZORHYX6 loaded from %s\n', loaded.file);
+elseif loaded.missing
+    fprintf('ZORHYX6 loaded from a file not known (no hyx_library in this installation)\n');
+else
+    fprintf('ZORHYX6 loaded from a file not known (hyx_library: %s)\n', loaded.message);
+end
 if reader.ok
     library = sprintf('ZORHYX6 version %g', reader.out{1});
 else
@@ -51,6 +65,7 @@ tally = struct('passed', 0, 'failed', 0, 'standin', build.standin);
 session = save_session(catalogue);
 gases = struct('ok', false, 'n2', [], 'o2', [], 'mix', [], 'own', []);
 try
+    tally = check_export_numbers(tally, loaded);
     tally = check_wrong_calls(tally, catalogue);
     [tally, gases] = make_gases(tally, gases);
     tally = check_functions(tally, catalogue, gases);
@@ -70,6 +85,28 @@ end
 end
 
 % ---- The checks ---------------------------------------------------------------
+
+function tally = check_export_numbers(tally, loaded)
+% On Windows the functions call ZORHYX6.dll's functions by export number
+% alone, and a DLL whose numbers are not those that hyx was built for gives
+% wrong values without an error. Where the DLL names its functions too,
+% each number must reach the function of the name that hyx expects.
+if ~loaded.ok || ~strcmp(loaded.binding, 'number')
+    return;  % bound by name; or the file not known, as the first lines say
+end
+if isempty(loaded.exports)
+    fprintf('Export numbers not checked: ZORHYX6.dll exports the functions by number alone.\n');
+    return;
+end
+for i = 1:size(loaded.exports, 1)
+    [number, name, found] = loaded.exports{i, :};
+    if isempty(found)
+        found = 'none with a name';
+    end
+    tally = judge(tally, strcmp(found, name), sprintf('ZORHYX6 export %d', number), 'the function it reaches', ...
+                  found, name);
+end
+end
 
 function tally = check_wrong_calls(tally, catalogue)
 % One input too many ends every call before the library, with a text that
@@ -454,6 +491,24 @@ end
 end
 
 % ---- Calls and their outcomes ---------------------------------------------------------
+
+function loaded = library_loaded()
+% What hyx_library, the toolbox's private MEX function, says of the ZORHYX6
+% in the process: its file; how the functions find its functions, by
+% 'name' or by export 'number'; and by number, the name of the function at
+% each number that they use, a row {number, expected name, name found}.
+loaded = struct('ok', false, 'file', '', 'binding', '', 'exports', {cell(0, 3)}, 'message', '', 'missing', false);
+try
+    [loaded.file, loaded.binding, loaded.exports] = hyx_library();
+    loaded.ok = true;
+catch err
+    loaded.missing = any(strcmp(err.identifier, {'MATLAB:UndefinedFunction', 'Octave:undefined-function'}));
+    loaded.message = err.message;
+    if strncmp(loaded.message, 'hyx_library: ', 13)
+        loaded.message = loaded.message(14:end);
+    end
+end
+end
 
 function o = attempt(name, outputs, args)
 % Calls the function NAME with ARGS and OUTPUTS output variables (0: none,

@@ -1,10 +1,10 @@
-function faults = selftest_faults()
+function [faults, report] = selftest_faults()
   % Runs hyx_selftest, from wherever it is on the path, as a user would:
   % amid a session of the user's own, with a setting made, gases made (the
   % first gas named N2 is the user's, and not pure) and the last error set.
   % The faults: a report that does not end in "N passed, 0 failed" or does
   % not say that the stand-in is in use, and anything of the user's that
-  % the self-test changed or left behind.
+  % the self-test changed or left behind. REPORT is what it printed.
   faults = {};
   hyxSETTOLERANCE(2.5e-7);
   hyxSETMAXITERATION(77);
