@@ -16,6 +16,11 @@
 #include <dlfcn.h>
 #endif
 
+// At its first version, as entry.cpp binds it: MATLAB's floor is glibc 2.28.
+#if defined(HYX_DL_GLIBC_2_2_5)
+__asm__(".symver dladdr,dladdr@GLIBC_2.2.5");
+#endif
+
 namespace hyx {
 
 namespace {

@@ -7,8 +7,11 @@ function hyx_demo(folder)
 %   HYX_DEMO(FOLDER) saves the figures in FOLDER instead.
 %
 %   It runs in MATLAB and in GNU Octave, from any folder, once the toolbox
-%   folder is on the path. It changes the library's tolerance and restores
-%   it, and it adds gases to the library.
+%   folder is on the path. It leaves the library as it found it: it sets the
+%   tolerance back, deletes the gases it makes, and sets the last error code
+%   back to what it was, also when it ends in an error. A pending error's
+%   description then is the one that hyxSETLASTERROR gives its code, not the
+%   library's own text, which no function can set back.
 %
 %   With the stand-in ZORHYX6 that comes with the sources, every number is
 %   a test value, a simple formula of the inputs, not a physical property.
@@ -18,6 +21,8 @@ function hyx_demo(folder)
 if nargin < 1
     folder = pwd;
 end
+last_error = hyxGETLASTERROR();
+restore = onCleanup(@() restore_last_error(last_error));
 
 fprintf('hyx demo, with ZORHYX6 version %g.\n', hyxGETHYXVERSION());
 fprintf(['Note: the numbers come from the ZORHYX6 the plug-ins were built against.\n' ...
@@ -57,6 +62,8 @@ show('hyxgVFIDID(ids(1), ids): the mixture in itself, then O2 in the mixture', h
 show('hyxgGCGS([''N2 ''; ''CO2'']): a 2-row char matrix gives a 1-by-2 row', hyxgGCGS(['N2 '; 'CO2']));
 show('hyxgCVIDT(ids(2), 300) and hyxgCVGST(''O2'', 300): the ID and GS forms of one gas', ...
      [hyxgCVIDT(ids(2), 300) hyxgCVGST('O2', 300)]);
+hyxgDELETEGASID(ids);
+fprintf('hyxgDELETEGASID(ids) deleted the two gases again.\n\n');
 
 section('A library error is a MATLAB error: catch it with try');
 try
@@ -92,6 +99,13 @@ ylabel('cv (the stand-in''s are test values)');
 title('cv of three gases by name, hyxgCVGST: one call, one row per gas');
 save_png(figure2, fullfile(folder, 'hyx_demo_gases.png'));
 disp('Done.');
+end
+
+function restore_last_error(code)
+% Sets the library's last error code back, unless it is still CODE.
+if hyxGETLASTERROR() ~= code
+    hyxSETLASTERROR(code);
+end
 end
 
 function section(heading)

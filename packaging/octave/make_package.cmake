@@ -76,8 +76,9 @@ file(COPY ${CATALOGUE_M} ${here}/private/ DESTINATION ${top}/inst/private)
 file(COPY ${here}/post_install.m ${HELP}/INDEX ${SOURCE}/NEWS DESTINATION ${top})
 configure_file(${SOURCE}/LICENSE ${top}/COPYING COPYONLY)  # pkg wants it so named
 
-# pkg reads DESCRIPTION before it builds: a package made by a build against
-# the stand-in says that it builds the stand-in unless told otherwise.
+# pkg reads DESCRIPTION before it builds and keeps its description as it
+# was then: it gives the rule that chooses the library; the Makefile writes
+# this installation's library into INDEX, which pkg describe -verbose shows.
 if(STANDIN)
     set(library "Unless the environment variable ZORHYX6_LIBRARY names a real
  ZORHYX6 by its absolute path, they are built against the stand-in ZORHYX6
@@ -102,21 +103,7 @@ string(LENGTH "${month}" digits)
 if(digits EQUAL 1)
     set(month 0${month})
 endif()
-file(WRITE ${top}/DESCRIPTION
-"Name: hyx
-Version: ${VERSION}
-Date: ${year}-${month}-${day}
-Author: the hyx authors
-Maintainer: the hyx authors
-Title: ZORHYX6 property library on whole arrays
-Description: The functions of the water, steam and gas property library
- ZORHYX6 as ${count} Octave functions that take whole arrays of any numeric
- class. pkg install builds them from source, with make, a C++17 compiler
- and mkoctfile. ${library}
-Depends: octave (>= 7.0.0)
-BuildRequires: make, g++ (>= 8), octave-dev (>= 7.0.0)
-License: BSD-3-Clause
-")
+configure_file(${here}/DESCRIPTION.in ${top}/DESCRIPTION @ONLY)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar czf ${OUT} hyx-${VERSION}
                 WORKING_DIRECTORY ${stage} RESULT_VARIABLE failed)

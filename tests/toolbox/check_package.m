@@ -2,7 +2,7 @@
 % user meets it, in an Octave other than the one that installed it: pkg
 % load and its warning that the stand-in is in use, the description, NEWS
 % and `help hyx`, the functions and their help (check_functions.m),
-% hyx_selftest (selftest_faults.m), and pkg test.
+% hyx_selftest (selftest_faults.m), pkg test, and pkg uninstall.
 %
 %   octave-cli --no-gui --norc --no-history --quiet check_package.m <prefix> <names...>
 %
@@ -31,6 +31,10 @@ try
   if isempty(strfind(description.description, "stand-in")) || isempty(strfind(packinfo, "BuildRequires: make, g++"))
     faults{end+1} = sprintf("the package's DESCRIPTION names no stand-in or no build requirements:\n%s", packinfo);
   end
+  verbose = evalc("pkg describe -verbose hyx");
+  if isempty(strfind(verbose, "Self-test and demo, with the stand-in ZORHYX6"))
+    faults{end+1} = sprintf("pkg describe -verbose hyx does not name the stand-in:\n%s", verbose);
+  end
   if isempty(strfind(evalc("news hyx"), ["hyx " description.version]))
     faults{end+1} = sprintf("news hyx has no section for %s", description.version);
   end
@@ -51,6 +55,14 @@ try
     faults{end+1} = sprintf("pkg test hyx:\n%s", report);
   end
   faults = [faults, check_examples_keep_state("pkg test hyx")];
+  % Uninstalled as the README says for pkg install -local, also as root:
+  % gone from the list and from the disk.
+  installed = fileparts(which("hyx_selftest"));
+  pkg("unload", "hyx");
+  pkg("uninstall", "-local", "hyx");
+  if any(strcmp(cellfun(@(p) p.name, pkg("list"), "UniformOutput", false), "hyx")) || exist(installed, "dir")
+    faults{end+1} = sprintf("pkg uninstall -local hyx left hyx in the list or %s on the disk", installed);
+  end
 catch err
   faults{end+1} = err.message;
 end

@@ -1,8 +1,9 @@
 # Checks how the Octave package's make takes the library the plug-ins link,
 # in the package unpacked into a scratch folder, with no plug-in built: a
 # real ZORHYX6 with a SONAME of its own is installed under that name too;
-# a relative ZORHYX6_LIBRARY, and no ZORHYX6_LIBRARY for a package made for
-# real libraries only, stop make with their message.
+# a relative ZORHYX6_LIBRARY, one that names no file, and no
+# ZORHYX6_LIBRARY for a package made for real libraries only, stop make
+# with their message before it compiles anything.
 #
 #   cmake -DBUILD=<build dir> -DTARBALL=<tar.gz> -DMAKE=<make> -DCXX=<C++ compiler> -DFOLDER=<scratch folder>
 #         -P check_package_make.cmake
@@ -23,15 +24,18 @@ execute_process(COMMAND ${CXX} -shared -fPIC -Wl,-soname,libZORHYX6.so.6 -o ${li
 set(faults "")
 # <make's argument>|<what make says as it stops>
 set(refusals "ZORHYX6_LIBRARY=libZORHYX6.so|must be an absolute path"
+             "ZORHYX6_LIBRARY=${FOLDER}/no such file.so|names no file that can be read: '${FOLDER}/no such file.so'"
              "STANDIN_ALLOWED=no|this package was made for a real ZORHYX6")
 foreach(refusal IN LISTS refusals)
     string(REPLACE "|" ";" refusal "${refusal}")
     list(GET refusal 0 argument)
     list(GET refusal 1 message)
-    execute_process(COMMAND ${MAKE} -C ${src} ${argument} RESULT_VARIABLE failed
+    execute_process(COMMAND ${MAKE} -C ${src} "${argument}" RESULT_VARIABLE failed
                     OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT failed OR NOT output MATCHES "${message}")
-        list(APPEND faults "make ${argument} did not stop saying '${message}':\n${output}")
+    string(FIND "${output}" "${message}" said)
+    file(GLOB_RECURSE objects ${src}/*.o)
+    if(NOT failed OR said EQUAL -1 OR objects)
+        list(APPEND faults "make ${argument} did not stop before compiling, saying '${message}':\n${output}")
     endif()
 endforeach()
 

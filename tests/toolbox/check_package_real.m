@@ -1,7 +1,8 @@
 % Checks the Octave package installed against a real ZORHYX6, named by
 % ZORHYX6_LIBRARY to pkg install: nothing says that the stand-in is in use
 % (no warning at pkg load, no label in `help hyx` or in a function's help,
-% none in hyx_selftest's report), and hyx_selftest passes.
+% none in hyx_selftest's report), hyx_selftest passes, and pkg describe
+% -verbose names the library.
 %
 %   octave-cli --no-gui --norc --no-history --quiet check_package_real.m <prefix>
 %
@@ -28,6 +29,11 @@ try
   end
   if failed != 0
     faults{end+1} = sprintf("hyx_selftest: %d failed", failed);
+  end
+  % The library as ZORHYX6_LIBRARY named it, in its folder "my libs é".
+  verbose = evalc("pkg describe -verbose hyx");
+  if isempty(regexp(verbose, "Self-test and demo, with /[^\n]*/my libs é/[^/\n]+", "once"))
+    faults{end+1} = sprintf("pkg describe -verbose hyx does not name the library:\n%s", verbose);
   end
 catch err
   faults{end+1} = err.message;
