@@ -30,6 +30,9 @@ root = fullfile(fileparts(output), 'hyx-toolbox');
 if exist(root, 'file')
     error('package_toolbox: %s exists already', root);
 end
+if exist(fileparts(output), 'dir') ~= 7
+    mkdir(fileparts(output));
+end
 built = {};
 for i = 1:numel(archives)
     [~, name, extension] = fileparts(archives{i});
