@@ -65,28 +65,37 @@ end
 end
 
 function problems = signature_problems(files)
-% The problems that validateFunctionSignaturesJSON finds in FILES, each
-% printed: the rows of the table it returns, or, in a release whose
-% function returns none, the lines it prints.
+% The number of problems that validateFunctionSignaturesJSON finds in
+% FILES, each printed: the lines it prints for a file, its name taken out,
+% beyond those that it prints for a file that declares no function at all,
+% so that a release that says so of a file without problems counts none.
+baseline_folder = tempname();
+mkdir(baseline_folder);
+baseline_file = fullfile(baseline_folder, 'functionSignatures.json');
+fid = fopen(baseline_file, 'w');
+fprintf(fid, '%s\n', '{"_schemaVersion": "1.0.0"}');
+fclose(fid);
+baseline = findings(baseline_file);
+rmdir(baseline_folder, 's');
+problems = 0;
 for i = 1:numel(files)
     if exist(files{i}, 'file') ~= 2
         error('check_matlab: no file %s', files{i});
     end
-end
-try
-    found = validateFunctionSignaturesJSON(files);
-    problems = size(found, 1);
-    if problems > 0
-        disp(found);
+    found = setdiff(findings(files{i}), baseline);
+    for k = 1:numel(found)
+        fprintf('%s: %s\n', files{i}, found{k});
     end
-catch
-    text = strtrim(evalc('validateFunctionSignaturesJSON(files)'));
-    problems = numel(regexp(text, '[^\n]+', 'match'));
-    if problems > 0
-        fprintf('%s\n', text);
-    end
+    problems = problems + numel(found);
 end
 fprintf('validateFunctionSignaturesJSON: %s\n', strjoin(files, ', '));
+end
+
+function lines = findings(file)
+text = evalc('validateFunctionSignaturesJSON(file)');
+text = strrep(strrep(text, file, 'FILE'), strrep(file, '\', '/'), 'FILE');
+lines = strtrim(regexp(text, '[^\n]+', 'match'));
+lines = lines(~cellfun(@isempty, lines));
 end
 
 function same = same_folder(a, b)

@@ -6,7 +6,9 @@
 %     under its plug-in's name, and nothing in an example that holds;
 %   - check_matlab passes on the folder, and check_release, in an Octave of
 %     its own, on an archive of the folder without its library, given the
-%     library apart.
+%     library apart;
+%   - Octave's parser reads the files that only MATLAB runs: the string
+%     arrays' check, the .mltbx's packaging and its check.
 %
 %   octave-cli --no-gui --norc --no-history --quiet check_matlab_runner.m <toolbox folder> <scratch folder>
 %
@@ -94,6 +96,16 @@ if system(sprintf('"%s" --no-gui --norc --no-history --quiet --eval "%s"', octav
   faults{end+1} = sprintf("check_release on %s failed", archive);
 end
 
+% What only MATLAB runs, read at least.
+source = fileparts(fileparts(here));
+for file = [glob(fullfile(source, "tests", "matlab", "*.m")); glob(fullfile(source, "packaging", "matlab", "*.m"))]'
+  try
+    __parse_file__(file{1});
+  catch err
+    faults{end+1} = sprintf("%s: %s", file{1}, err.message);
+  end
+end
+
 cellfun(@(f) printf("FAULT %s\n", f), faults);
-printf("%d checks, %d faults\n", 3, numel(faults));
+printf("%d checks, %d faults\n", 4, numel(faults));
 exit(double(!isempty(faults)));
