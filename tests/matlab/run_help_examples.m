@@ -67,6 +67,9 @@ function shown = example_lines(lines)
 % The lines under the heading "Example", indented under it, as code.
 shown = {};
 start = find(strcmp(deblank(lines), '%   Example'), 1);
+if isempty(start)
+    return;
+end
 for n = start + 1:numel(lines)
     if ~strncmp(lines{n}, '%     ', 6)
         break;
