@@ -19,6 +19,15 @@
 #define HYX_ENTRY __attribute__((visibility("default")))
 #endif
 
+// glibc 2.34 moved these into libc.so.6 under GLIBC_2.34; bound at their
+// first version, they load on glibc 2.28, MATLAB's floor
+// (cmake/Runtime.cmake, hyx_bind_dl_first_versions).
+#if defined(HYX_DL_GLIBC_2_2_5)
+__asm__(".symver dlopen,dlopen@GLIBC_2.2.5");
+__asm__(".symver dladdr,dladdr@GLIBC_2.2.5");
+__asm__(".symver dlclose,dlclose@GLIBC_2.2.5");
+#endif
+
 namespace {
 
 // ZORHYX6's settings, last error and gases belong to the process, yet the

@@ -9,8 +9,8 @@
 #      inside the stand-in's extern "C" block or after it;
 #   3. with its parameter line and a right definition, everything builds and
 #      the tests fail exactly where its oracle rows are missing: its unit
-#      tests and one failure of the Octave suite, naming it; the installed
-#      toolbox's self-test passes;
+#      tests (also where the release's plug-ins run them) and one failure of
+#      the Octave suite, naming it; the installed toolbox's self-test passes;
 #   4. with the rows added, every test passes.
 #   check_added_export.sh <source folder> <generator>
 set -euo pipefail
@@ -90,10 +90,17 @@ if ctest --test-dir "$build" -E octave_memcheck >"$work/test3.log" 2>&1; then
     fail "every test passed without $name's oracle rows"
 fi
 failed=$(cut -d: -f2- "$build/Testing/Temporary/LastTestsFailed.log" | sed 's/ *#.*//')
-unexpected=$(grep -vxE "octave|.*/$name" <<<"$failed" || true)
+unexpected=$(grep -vxE "octave|release_plugins|.*/$name" <<<"$failed" || true)
 [[ -z $unexpected ]] || { echo "$failed"; fail "tests failed that have nothing to do with $name: $unexpected"; }
 grep -qx octave <<<"$failed" || fail "the Octave suite passed without $name's row"
 grep -qx ".*/$name" <<<"$failed" || fail "no unit test failed without $name's row"
+# The release's plug-ins run the same unit tests in one test: they fail
+# there too, and only for it.
+grep -qx release_plugins <<<"$failed" || fail "the release's unit tests passed without $name's row"
+ctest --test-dir "$build" -R '^release_plugins$' -V >"$work/release3.log" 2>&1 || true
+faults=$(grep -oE '\[  FAILED  \] [A-Za-z]+/[^ ,]+' "$work/release3.log" | sort -u || true)
+[[ -n $faults && -z $(grep -v "/$name\$" <<<"$faults") ]] ||
+    { echo "$faults"; fail "the release's unit tests fail elsewhere than at $name's rows"; }
 ctest --test-dir "$build" -R '^octave$' -V >"$work/octave3.log" 2>&1 || true
 faults=$(grep -o 'FAIL .*' "$work/octave3.log" || true)
 [[ $faults == "FAIL test_steam/test_every_water_and_steam_plugin: $name: no oracle row" ]] ||

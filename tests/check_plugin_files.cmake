@@ -6,12 +6,20 @@ cmake_policy(VERSION 3.25)
 # - ELF (readelf, ldd): the loader finds ZORHYX6 with no loader path set, and
 #   for HOST=matlab every symbol it uses resolves through what it links
 #   (Octave's plug-ins resolve against the running Octave);
+# - ELF, HOST=matlab: it needs no libstdc++ (MATLAB loads its own; ours is
+#   linked in) and no symbol version above GLIBC_2.28, MATLAB's oldest glibc
+#   (RHEL 8), nor of libgcc_s from GCC 5 on (cmake/Runtime.cmake); so do the
+#   LIBRARIES given, the build's own that MATLAB loads with the plug-ins;
+# - RUNPATH=<run path>: that is each plug-in's run path, alone; LOADER_PATH=
+#   <folder>: the loader looks there first, as for a ZORHYX6 that a user
+#   brings to a folder that holds none (a release's);
 # - PE (-DOBJDUMP=<objdump>): it imports from ZORHYX6.dll by ordinal alone,
 #   exactly its own export's number, and the error exports' (ERROR_EXPORTS);
 # - HOST=matlab: what it imports from libmx and libmex is in the list
 #   MATLAB_API (matlab_api_names.txt), MATLAB's R2017b names.
 #   cmake -DDIR=<folder> -DSUFFIX=<plug-in file suffix> -DPLUGINS=<name:number;...> -DHOST=matlab|octave
-#         [-DMATLAB_API=<list>] [-DOBJDUMP=... -DERROR_EXPORTS=<number;number>] -P check_plugin_files.cmake
+#         [-DMATLAB_API=<list>] [-DOBJDUMP=... -DERROR_EXPORTS=<number;number>]
+#         [-DLIBRARIES=<files>] [-DRUNPATH=<run path>] [-DLOADER_PATH=<folder>] -P check_plugin_files.cmake
 file(GLOB files ${DIR}/hyx*${SUFFIX})
 list(LENGTH files found)
 list(LENGTH PLUGINS expected)
@@ -50,26 +58,80 @@ endfunction()
 # and the host's.
 set(system_dlls "^(KERNEL32|MSVCRT|UCRTBASE|VCRUNTIME[0-9_]+|MSVCP[0-9_]+|API-MS-WIN-[A-Z0-9-]+|LIBMX|LIBMEX)\\.DLL$")
 
-function(check_elf file)
+# Reads an ELF file's dynamic section, symbols and version needs into the
+# caller's dump, and its NEEDED libraries into needed.
+function(read_elf file)
     find_program(READELF readelf REQUIRED)
+    execute_process(COMMAND ${READELF} --dyn-syms -d -V -W ${file} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]+\\]" needed "${dump}")
+    list(TRANSFORM needed REPLACE "^.*\\[(.*)\\]$" "\\1")
+    set(dump "${dump}" PARENT_SCOPE)
+    set(needed "${needed}" PARENT_SCOPE)
+endfunction()
+
+# Adds to the caller's problem what an ELF file that MATLAB loads must not
+# need: libstdc++, a version of glibc above 2.28 (or none of its numbered
+# ones, as GLIBC_PRIVATE), a version of libgcc_s from GCC 5 on. Each
+# version is named with the symbols that need it.
+function(check_matlab_needs dump needed)
+    foreach(library IN LISTS needed)
+        if(library MATCHES "^libstdc\\+\\+")
+            string(APPEND problem "needs ${library}: MATLAB loads its own C++ runtime, ours is linked in\n")
+        endif()
+    endforeach()
+    string(REGEX MATCH "Version needs section[^\n]*\n([^\n]+\n)*" needs "${dump}")
+    string(REGEX MATCHALL "Name: [^ ]+" versions "${needs}")
+    list(TRANSFORM versions REPLACE "^Name: " "")
+    foreach(version IN LISTS versions)
+        if(version MATCHES "^GLIBC_")
+            if(version MATCHES "^GLIBC_([0-9.]+)$" AND CMAKE_MATCH_1 VERSION_LESS_EQUAL 2.28)
+                continue()
+            endif()
+            set(why "above glibc 2.28, MATLAB's oldest")
+        elseif(version MATCHES "^GCC_([0-9.]+)$" AND CMAKE_MATCH_1 VERSION_GREATER_EQUAL 5)
+            set(why "libgcc_s of GCC 5 or later")
+        else()
+            continue()
+        endif()
+        string(REPLACE "." "\\." pattern "${version}")
+        string(REGEX MATCHALL " UND [^ \n@]+@${pattern}( |\n)" symbols "${dump}")
+        list(TRANSFORM symbols REPLACE "^ UND ([^@]+)@.*$" "\\1")
+        list(REMOVE_DUPLICATES symbols)
+        list(JOIN symbols ", " symbols)
+        string(APPEND problem "needs ${version} for ${symbols}: ${why}\n")
+    endforeach()
+    set(problem "${problem}" PARENT_SCOPE)
+endfunction()
+
+function(check_elf file)
     find_program(LDD ldd REQUIRED)
-    execute_process(COMMAND ${READELF} --dyn-syms -d -W ${file} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
+    read_elf(${file})
     # Defined dynamic symbols: those with a section index.
     string(REGEX MATCHALL "[^\n]+ (GLOBAL|WEAK) +DEFAULT +[0-9]+ [^\n]+" defined "${dump}")
     list(TRANSFORM defined REPLACE "^.* " "")
-    string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]+\\]" needed "${dump}")
-    list(TRANSFORM needed REPLACE "^.*\\[(.*)\\]$" "\\1")
     set(problem "")
     foreach(library IN LISTS needed)
-        if(NOT library MATCHES "${system_libraries}" AND NOT library MATCHES "ZORHYX6")
+        if(NOT library MATCHES "${system_libraries}" AND NOT library MATCHES "ZORHYX6"
+           AND NOT (HOST STREQUAL "matlab" AND library MATCHES "^libstdc\\+\\+"))
             string(APPEND problem "imports ${library}\n")
         endif()
     endforeach()
+    if(DEFINED RUNPATH)
+        string(REGEX MATCH "\\((RUNPATH|RPATH)\\)[^\n]*\\[([^]]*)\\]" unused "${dump}")
+        if(NOT CMAKE_MATCH_2 STREQUAL RUNPATH)
+            string(APPEND problem "has the run path '${CMAKE_MATCH_2}', not '${RUNPATH}'\n")
+        endif()
+    endif()
     set(relocations "")
     if(HOST STREQUAL "matlab")
         set(relocations -r)
+        check_matlab_needs("${dump}" "${needed}")
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${LDD} ${relocations} ${file}
+    set(loader_path --unset=LD_LIBRARY_PATH)
+    if(LOADER_PATH)
+        set(loader_path LD_LIBRARY_PATH=${LOADER_PATH})
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${loader_path} ${LDD} ${relocations} ${file}
                     OUTPUT_VARIABLE deps COMMAND_ERROR_IS_FATAL ANY)
     if(deps MATCHES "undefined symbol")
         string(APPEND problem "leaves symbols unresolved:\n${deps}\n")
@@ -152,6 +214,15 @@ foreach(plugin IN LISTS PLUGINS)
     if(problem)
         string(REPLACE "\n" "\n    " problem "${problem}")
         string(APPEND failures "${file}:\n    ${problem}\n")
+    endif()
+endforeach()
+foreach(library IN LISTS LIBRARIES)
+    read_elf(${library})
+    set(problem "")
+    check_matlab_needs("${dump}" "${needed}")
+    if(problem)
+        string(REPLACE "\n" "\n    " problem "${problem}")
+        string(APPEND failures "${library}:\n    ${problem}\n")
     endif()
 endforeach()
 if(failures)

@@ -1,9 +1,12 @@
-# Makes the Windows release archive and unpacks it into an empty folder, as a
-# user would, then checks what it holds: one folder hyx/ with every plug-in,
-# its help, Contents.m, the demo, the self-test with what it reads in
-# private/, LICENSE and INSTALL.txt, and no DLL; and, as the user brings the
-# ZORHYX6, nothing that says the stand-in is in use.
-#   cmake -DBUILD=<build dir> -DARCHIVE=<zip> -DFOLDER=<empty folder to make> -DNAMES=<plug-ins> -P unpack_release.cmake
+# Makes the release archive for MATLAB and unpacks it into an empty folder,
+# as a user would, then checks what it holds: one folder hyx/ with every
+# plug-in (<name>SUFFIX), its help, Contents.m, the demo, the self-test with
+# what it reads in private/, functionSignatures.json (also in resources/),
+# LICENSE and INSTALL.txt; no library (DLL or shared object) and no file of
+# ZORHYX6 anywhere; and, as the user brings the ZORHYX6, nothing that says
+# the stand-in is in use.
+#   cmake -DBUILD=<build dir> -DARCHIVE=<zip> -DFOLDER=<empty folder to make> -DNAMES=<plug-ins>
+#         -DSUFFIX=<plug-in file suffix> -P unpack_release.cmake
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target release COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
@@ -14,18 +17,21 @@ file(GLOB top RELATIVE ${FOLDER} ${FOLDER}/*)
 if(NOT top STREQUAL "hyx")
     string(APPEND problems "the archive holds ${top}, not the one folder hyx\n")
 endif()
-file(GLOB_RECURSE dlls RELATIVE ${FOLDER} ${FOLDER}/*.dll ${FOLDER}/*.DLL)
-if(dlls)
-    string(APPEND problems "the archive holds DLLs: ${dlls}\n")
-endif()
-file(GLOB plugins RELATIVE ${FOLDER}/hyx ${FOLDER}/hyx/*.mexw64)
+file(GLOB_RECURSE files RELATIVE ${FOLDER} ${FOLDER}/*)
+foreach(file IN LISTS files)
+    string(TOLOWER "${file}" lower)
+    if(lower MATCHES "zorhyx6|\\.(dll|so)(\\.[0-9]+)*$")
+        string(APPEND problems "the archive holds ${file}\n")
+    endif()
+endforeach()
+file(GLOB plugins RELATIVE ${FOLDER}/hyx ${FOLDER}/hyx/*${SUFFIX})
 list(LENGTH plugins count)
 list(LENGTH NAMES expected)
 if(NOT count EQUAL expected)
     string(APPEND problems "${count} plug-ins, not ${expected}\n")
 endif()
 foreach(name IN LISTS NAMES)
-    foreach(file ${name}.mexw64 ${name}.m)
+    foreach(file ${name}${SUFFIX} ${name}.m)
         if(NOT EXISTS ${FOLDER}/hyx/${file})
             string(APPEND problems "no ${file}\n")
         endif()
@@ -47,4 +53,5 @@ endif()
 if(problems)
     message(FATAL_ERROR "${ARCHIVE}:\n${problems}")
 endif()
-message(STATUS "${ARCHIVE}: hyx/ with ${count} plug-ins, their help, Contents.m, the demo, the self-test, LICENSE and INSTALL.txt; no DLL")
+message(STATUS "${ARCHIVE}: hyx/ with ${count} plug-ins, their help, Contents.m, the demo, the self-test, LICENSE and INSTALL.txt; "
+               "no library, nothing of ZORHYX6")
