@@ -6,6 +6,12 @@
 #include "zorhyx6.h"
 
 #if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 #define HYX_ENTRY __declspec(dllexport)
 #else
@@ -31,10 +37,11 @@ namespace {
 // library for the life of the process; nothing is kept to remember it.
 #if defined(_MSC_VER)
 void PinLibrary();
-// MSVC has no constructor attribute: the C runtime's initializer table runs
-// it as the plug-in loads.
-#pragma section(".CRT$XCU", read)
-__declspec(allocate(".CRT$XCU")) void (*pin_at_load)() = PinLibrary;
+// MSVC has no constructor attribute: the dynamic initialization of this
+// variable, which the C runtime runs as the plug-in loads, calls it. (A
+// pointer placed in the initializer section .CRT$XCU would be a variable
+// that nothing refers to, which the optimizer and the linker may drop.)
+const bool pinned_at_load = (PinLibrary(), true);
 #else
 __attribute__((constructor))
 #endif

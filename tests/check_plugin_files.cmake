@@ -57,8 +57,9 @@ function(check_api_names names)
     set(problem "${problem}" PARENT_SCOPE)
 endfunction()
 
-# Windows system DLLs (upper case), and the host's.
-set(system_dlls "^(KERNEL32|MSVCRT|UCRTBASE|VCRUNTIME[0-9]+|API-MS-WIN-[A-Z0-9-]+|LIBMX|LIBMEX)\\.DLL$")
+# Windows system DLLs (upper case), MSVC's C++ runtime, which MATLAB ships,
+# and the host's.
+set(system_dlls "^(KERNEL32|MSVCRT|UCRTBASE|VCRUNTIME[0-9_]+|MSVCP[0-9_]+|API-MS-WIN-[A-Z0-9-]+|LIBMX|LIBMEX)\\.DLL$")
 
 # Reads an ELF file's dynamic section, symbols and version needs into the
 # caller's dump, and its NEEDED libraries into needed.
