@@ -5,8 +5,10 @@
 # resources/), LICENSE and INSTALL.txt; no library (DLL or shared object)
 # and no file of ZORHYX6 anywhere; and, as the user brings the ZORHYX6,
 # nothing that says the stand-in is in use.
-#   cmake -DBUILD=<build dir> -DARCHIVE=<zip> -DFOLDER=<empty folder to make> -DNAMES=<plug-ins>
-#         -DSUFFIX=<plug-in file suffix> -P unpack_release.cmake
+# Its binaries carry no debug section and no static symbol table; those are
+# in SYMBOLS, beside the archive.
+#   cmake -DBUILD=<build dir> -DARCHIVE=<zip> -DSYMBOLS=<zip> -DFOLDER=<empty folder to make>
+#         -DNAMES=<plug-ins> -DSUFFIX=<plug-in file suffix> -DOBJDUMP=<objdump> -P unpack_release.cmake
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target release COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
@@ -49,6 +51,25 @@ if(EXISTS ${FOLDER}/hyx/private/hyx_build_info.m AND EXISTS ${FOLDER}/hyx/Conten
     if(NOT build_info MATCHES "'standin', false" OR contents MATCHES "stand-in")
         string(APPEND problems "hyx_build_info.m or Contents.m says that the stand-in is in use\n")
     endif()
+endif()
+# What a user loads carries no debug sections and no static symbol table:
+# they went into the symbols' archive beside it.
+file(GLOB binaries ${FOLDER}/hyx/*${SUFFIX} ${FOLDER}/hyx/private/*${SUFFIX})
+foreach(binary IN LISTS binaries)
+    file(RELATIVE_PATH name ${FOLDER} ${binary})
+    execute_process(COMMAND ${OBJDUMP} -h ${binary} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[ \t]\\.z?debug[A-Za-z_.]*" sections "${headers}")
+    if(sections)
+        list(JOIN sections "" sections)
+        string(APPEND problems "${name} carries the sections${sections}\n")
+    endif()
+    execute_process(COMMAND ${OBJDUMP} -t ${binary} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT symbols MATCHES "SYMBOL TABLE:[ \t\r\n]*no symbols")
+        string(APPEND problems "${name} carries a symbol table\n")
+    endif()
+endforeach()
+if(NOT EXISTS ${SYMBOLS})
+    string(APPEND problems "no ${SYMBOLS} beside the archive\n")
 endif()
 if(problems)
     message(FATAL_ERROR "${ARCHIVE}:\n${problems}")
