@@ -28,15 +28,17 @@ function [passed, failed] = hyx_selftest()
 %   [PASSED, FAILED] = HYX_SELFTEST also returns the two counts.
 %
 %   It leaves the session as it found it: the settings that it changes are
-%   set back, it deletes only the gases that it made, and the library's
-%   last error code is set back to what it was (with the description that
-%   hyxSETLASTERROR gives that code). hyxgDELETEGASES, which would delete
-%   your gases, gets only the wrong call, which ends before the library;
-%   so do hyxSETTOLERANCEMODE and hyxSETMAXITERATION with a real library,
-%   as no function reads their settings back.
+%   set back, it deletes only the gases that it made, the library's last
+%   error code is set back to what it was, and lasterr too. The library
+%   cannot set an error's own text back: a pending error's description is
+%   then the one that hyxSETLASTERROR gives its code. hyxgDELETEGASES,
+%   which would delete your gases, gets only the wrong call, which ends
+%   before the library; so do hyxSETTOLERANCEMODE and hyxSETMAXITERATION
+%   with a real library, as no function reads their settings back.
 %
 %   See also Contents, hyx_demo.
 
+message_before = lasterr();
 catalogue = hyx_catalogue();
 build = hyx_build_info();
 fprintf('hyx %s (%s), self-test of %s\n', build.version, build.date, fileparts(mfilename('fullpath')));
@@ -76,6 +78,7 @@ catch err
     tally = judge(tally, false, 'hyx_selftest', 'its own run', ['error ''' err.message ''''], 'its end');
 end
 tally = restore_session(tally, session, gases);
+lasterr(message_before);
 
 fprintf('%d passed, %d failed\n', tally.passed, tally.failed);
 if nargout > 0

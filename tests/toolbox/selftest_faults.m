@@ -1,7 +1,8 @@
 function [faults, report] = selftest_faults()
   % Runs hyx_selftest, from wherever it is on the path, as a user would:
   % amid a session of the user's own, with a setting made, gases made (the
-  % first gas named N2 is the user's, and not pure) and the last error set.
+  % first gas named N2 is the user's, and not pure) and a library error
+  % pending, which the user caught.
   % The faults: a report that does not end in "N passed, 0 failed" or does
   % not say that the stand-in is in use, and anything of the user's that
   % the self-test changed or left behind. REPORT is what it printed.
@@ -11,12 +12,20 @@ function [faults, report] = selftest_faults()
   mine = hyxgNEWIDNAME({"N2"; "CH4"});
   hyxgADDGASV(mine(1), mine(2), 0.5);
   masses = hyxgMMID(mine);
-  hyxSETLASTERROR(42);
-  description = hyxGETLASTERRORDESCRIPTIONW();
+  try
+    hyxTHERMCONDPTX(-1, 300, 0);  % not a positive pressure
+  end
+  code_before = hyxGETLASTERROR();
+  message_before = lasterr();
 
   report = evalc("[passed, failed] = hyx_selftest();");
   code = hyxGETLASTERROR();
   described = hyxGETLASTERRORDESCRIPTIONW();
+  message = lasterr();
+  % The code is set back; its description is the one hyxSETLASTERROR gives
+  % it, as the library's own text cannot be set back.
+  hyxSETLASTERROR(code_before);
+  description = hyxGETLASTERRORDESCRIPTIONW();
   printf("%s", report);
   lines = strsplit(strtrim(report), "\n");
   if isempty(regexp(lines{end}, '^[1-9][0-9]* passed, 0 failed$', "once")) || failed != 0
@@ -25,8 +34,12 @@ function [faults, report] = selftest_faults()
   if isempty(strfind(report, "the stand-in ZORHYX6"))
     faults{end+1} = "hyx_selftest does not say that the stand-in is in use";
   end
-  if code != 42 || !strcmp(described, description)
-    faults{end+1} = sprintf("hyx_selftest left the last error %d '%s', not 42 '%s'", code, described, description);
+  if code_before == 0 || code != code_before || !strcmp(described, description)
+    faults{end+1} = sprintf("hyx_selftest left the last error %d '%s', not %d '%s'", code, described, ...
+                            code_before, description);
+  end
+  if !strcmp(message, message_before)
+    faults{end+1} = sprintf("hyx_selftest left lasterr '%s', not '%s'", message, message_before);
   end
   if hyxGETTOLERANCE() != 2.5e-7
     faults{end+1} = sprintf("hyx_selftest left the tolerance %g, not 2.5e-7", hyxGETTOLERANCE());
