@@ -22,7 +22,7 @@ file(REMOVE_RECURSE ${stage})
 # to src/ once the two trees' own paths are taken off.
 set(src ${top}/src)
 file(COPY ${SOURCE}/framework DESTINATION ${src} FILES_MATCHING PATTERN "*.cpp" PATTERN "*.hpp")
-file(COPY ${SOURCE}/gateways/plugin.cpp DESTINATION ${src}/gateways)
+file(COPY ${SOURCE}/gateways DESTINATION ${src} FILES_MATCHING PATTERN "*.cpp")
 file(COPY ${SOURCE}/zorhyx6/standin DESTINATION ${src}/zorhyx6
      FILES_MATCHING PATTERN "*.cpp" PATTERN "*.hpp" PATTERN "*.h" PATTERN "*.map" PATTERN "README.md")
 file(COPY ${SOURCE}/cmake/mexFunction.map DESTINATION ${src}/cmake)

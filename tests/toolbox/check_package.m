@@ -46,7 +46,11 @@ try
   if isempty(strfind(contents, "hyxTHERMCONDPTX"))
     faults{end+1} = sprintf("help hyx after pkg load: %s", contents);
   end
-  faults = [faults, selftest_faults()];
+  [selftest, report] = selftest_faults();
+  faults = [faults, selftest];
+  if isempty(regexp(report, "ZORHYX6 loaded from /[^\n]*/libZORHYX6\.so\n", "once"))
+    faults{end+1} = "hyx_selftest does not name the libZORHYX6.so it loaded";
+  end
   report = evalc("pkg test hyx");
   pass = str2double(regexp(report, "PASS +([0-9]+)", "tokens", "once"));
   fail = str2double(regexp(report, "FAIL +([0-9]+)", "tokens", "once"));

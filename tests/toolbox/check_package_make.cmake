@@ -39,7 +39,7 @@ foreach(refusal IN LISTS refusals)
     endif()
 endforeach()
 
-execute_process(COMMAND ${MAKE} -C ${src} ZORHYX6_LIBRARY=${library} PLUGINS= FILES
+execute_process(COMMAND ${MAKE} -C ${src} ZORHYX6_LIBRARY=${library} PLUGINS= PRIVATE= FILES
                 RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 set(files "")
 if(EXISTS ${src}/FILES)
