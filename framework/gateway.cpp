@@ -39,10 +39,10 @@ void LibraryError(const Gateway& g, Long code) {
     const char* text = hyxGETLASTERRORTEXT();
     // MATLAB shows no error for an empty text: the failure would pass as success.
     if (!text || !*text) throw Failure(msg::LibraryWithoutText(g.name, code));
-    throw Failure::PassedOn(text);
+    throw Failure::PassedOn(msg::kLibraryId, text);
 }
 
-bool Serve(const Gateway& g, const MexCall& call, ErrorText& error) {
+bool Serve(const Gateway& g, const MexCall& call, Ending& ending) {
     // Only the framework's own failures are caught here. Anything else is
     // the host's: its errors, interrupts and out-of-memory exits, thrown by
     // whatever C++ runtime it uses. They pass on unchanged, and the call's
@@ -51,10 +51,13 @@ bool Serve(const Gateway& g, const MexCall& call, ErrorText& error) {
         g.run(g, call);
         return true;
     } catch (const Failure& failure) {
-        if (failure.IsPassedOn()) {
+        Report& error = ending.error;
+        if (failure.IsHeld() && !failure.IsOutOfMemory()) {
+            error.id = failure.Id();
             error.text = failure.Text();
         } else {
             error.message = failure.IsOutOfMemory() ? msg::OutOfMemory(g.name) : failure.Message();
+            error.id = error.message.id;
             error.text = error.message.text;
         }
     }

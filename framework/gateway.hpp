@@ -76,16 +76,23 @@ inline void CheckLibraryError(const Gateway& g) {
     if (code != 0) LibraryError(g, code);
 }
 
-// The message that ends a failed call; it outlives every C++ object of the
-// call, so nothing needs destroying once MATLAB's error call has it.
-struct ErrorText {
+// A message that ends a call or comes with its end, and its identifier; text
+// is null when there is none. It outlives every C++ object of the call, so
+// nothing needs destroying once MATLAB's error call has it.
+struct Report {
+    const char* id = nullptr;
     const char* text = nullptr;
-    msg::Message message;
+    msg::Message message{};  // where a text of the framework's is built
 };
 
-// The error boundary: serves one call with g's driver. False, with error
-// set, when the call fails with one of the framework's own failures; every
-// other exception passes through.
-bool Serve(const Gateway& g, const MexCall& call, ErrorText& error);
+// How a call ends: with its error, if it failed.
+struct Ending {
+    Report error;
+};
+
+// The error boundary: serves one call with g's driver. False, with
+// ending.error set, when the call fails with one of the framework's own
+// failures; every other exception passes through.
+bool Serve(const Gateway& g, const MexCall& call, Ending& ending);
 
 }  // namespace hyx

@@ -7,25 +7,26 @@ namespace hyx::msg {
 namespace {
 
 template <class... A>
-Message Format(const char* format, A... args) {
-    Message m;
+Message Format(const char* id, const char* format, A... args) {
+    Message m{id, {}};
     std::snprintf(m.text, sizeof m.text, format, args...);
     return m;
 }
 
 // "Function NAME requires N input argument (PARAMETER) be type of WHAT"
 Message InputArgument(const char* function, std::size_t position, const char* parameter, const char* what) {
-    return Format("Function %s requires %zu input argument (%s) be type of %s", function, position, parameter, what);
+    return Format(kInputClassId, "Function %s requires %zu input argument (%s) be type of %s", function, position,
+                  parameter, what);
 }
 
 }  // namespace
 
 Message InputCount(const char* function, std::size_t inputs) {
-    return Format("Function %s requires %zu input argument%s.", function, inputs, inputs >= 2 ? "s" : "");
+    return Format(kInputCountId, "Function %s requires %zu input argument%s.", function, inputs, inputs >= 2 ? "s" : "");
 }
 
 Message OutputCount(const char* function, const char* counts, bool plural) {
-    return Format("Function %s requires %s output argument%s.", function, counts, plural ? "s" : "");
+    return Format(kOutputCountId, "Function %s requires %s output argument%s.", function, counts, plural ? "s" : "");
 }
 
 Message NumericClass(const char* function, std::size_t position, const char* parameter) {
@@ -39,29 +40,29 @@ Message SparseInput(const char* function, std::size_t position, const char* para
 }
 
 Message TextInput(const char* function, std::size_t position) {
-    return Format("Function %s requires input argument #%zu be type of const char. "
+    return Format(kTextInputId,
+                  "Function %s requires input argument #%zu be type of const char. "
                   "Try to use MATLAB's type conversion functions.",
                   function, position);
 }
 
 Message ZeroSize(const char* function) {
-    return Format("Function %s can't process zero size of elements in arguments arrays.", function);
+    return Format(kEmptyInputId, "Function %s can't process zero size of elements in arguments arrays.", function);
 }
 
 Message OutputMatrix(const char* function, const char* type) {
-    return Format("Function %s: can't create output matrix with type %s.", function, type);
+    return Format(kOutputCreationId, "Function %s: can't create output matrix with type %s.", function, type);
 }
 
 Message OutputParameter(const char* function, std::size_t number, const char* property) {
-    return Format("Function %s: can't create matrix for output parameter #%zu %s.", function, number, property);
+    return Format(kOutputCreationId, "Function %s: can't create matrix for output parameter #%zu %s.", function, number,
+                  property);
 }
 
 Message LibraryWithoutText(const char* function, long code) {
-    return Format("Function %s: the library reported error %ld without a text.", function, code);
+    return Format(kLibraryId, "Function %s: the library reported error %ld without a text.", function, code);
 }
 
-Message OutOfMemory(const char* function) { return Format("Function %s: out of memory.", function); }
-
-Message Copy(const char* text) { return Format("%s", text); }
+Message OutOfMemory(const char* function) { return Format(kOutOfMemoryId, "Function %s: out of memory.", function); }
 
 }  // namespace hyx::msg

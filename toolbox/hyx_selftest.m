@@ -7,7 +7,8 @@ function [passed, failed] = hyx_selftest()
 %   and last "N passed, M failed".
 %
 %   What it checks holds whatever the library computes:
-%     - every function loads and answers a wrong call with its own name;
+%     - every function loads and answers a wrong call with its own name and
+%       the error's identifier;
 %     - the shapes and classes of the results;
 %     - an array call against the calls of its elements one by one;
 %     - integral values given as double, single and int32 alike;
@@ -73,8 +74,8 @@ end
 
 function tally = check_wrong_calls(tally, catalogue)
 % One input too many ends every call before the library, with a text that
-% names the function: a plug-in file that is another's, or does not load,
-% says so here.
+% names the function and the identifier of its kind: a plug-in file that is
+% another's, or does not load, says so here.
 for i = 1:numel(catalogue)
     name = catalogue(i).name;
     n = numel(catalogue(i).inputs);
@@ -82,7 +83,7 @@ for i = 1:numel(catalogue)
     if n >= 2
         plural = 's';
     end
-    expected = failure(sprintf('Function %s requires %d input argument%s.', name, n, plural));
+    expected = failure(sprintf('Function %s requires %d input argument%s.', name, n, plural), 'hyx:inputCount');
     wrong = attempt(name, 0, num2cell(ones(1, n + 1)));
     tally = expect(tally, name, 'a call with one input too many', wrong, expected);
 end
@@ -331,7 +332,7 @@ ok = after.ok && call.ok == (after.out{1} == 0);
 tally = judge(tally, ok, name, 'a call that the stand-in refuses, and the last error code after it', ...
               [show(call) ', then ' show(after)], 'an error exactly when the code is not 0');
 if tally.standin
-    tally = expect(tally, name, 'the stand-in''s refusal', call, failure(standin_text));
+    tally = expect(tally, name, 'the stand-in''s refusal', call, failure(standin_text, 'hyx:library'));
     tally = expect(tally, 'hyxGETLASTERROR', ['the stand-in''s code after ' name], after, success(int32(standin_code)));
 end
 end
@@ -459,8 +460,8 @@ function o = attempt(name, outputs, args)
 % Calls the function NAME with ARGS and OUTPUTS output variables (0: none,
 % its result taken from ans). O.ok is false when the call ended in an
 % error, O.message its text without the "NAME: " that Octave puts before
-% a MEX function's text.
-o = struct('ok', false, 'out', {{}}, 'message', '');
+% a MEX function's text, O.identifier its identifier.
+o = struct('ok', false, 'out', {{}}, 'message', '', 'identifier', '');
 try
     if outputs == 0
         feval(name, args{:});
@@ -472,6 +473,7 @@ try
     end
     o.ok = true;
 catch err
+    o.identifier = err.identifier;
     o.message = err.message;
     if strncmp(o.message, [name ': '], numel(name) + 2)
         o.message = o.message(numel(name) + 3:end);
@@ -539,11 +541,11 @@ end
 end
 
 function o = success(varargin)
-o = struct('ok', true, 'out', {varargin}, 'message', '');
+o = struct('ok', true, 'out', {varargin}, 'message', '', 'identifier', '');
 end
 
-function o = failure(message)
-o = struct('ok', false, 'out', {{}}, 'message', message);
+function o = failure(message, identifier)
+o = struct('ok', false, 'out', {{}}, 'message', message, 'identifier', identifier);
 end
 
 % ---- Verdicts -------------------------------------------------------------------------
@@ -558,9 +560,10 @@ end
 end
 
 function tally = expect(tally, subject, what, got, expected)
-% The same outcome: the same error text, or outputs of the same classes,
-% shapes and values (NaN equal to NaN).
-ok = got.ok == expected.ok && strcmp(got.message, expected.message) && numel(got.out) == numel(expected.out);
+% The same outcome: the same error, text and identifier, or outputs of the
+% same classes, shapes and values (NaN equal to NaN).
+ok = got.ok == expected.ok && strcmp(got.message, expected.message) && ...
+     strcmp(got.identifier, expected.identifier) && numel(got.out) == numel(expected.out);
 j = 1;
 while ok && j <= numel(got.out)
     a = got.out{j};
@@ -598,7 +601,7 @@ end
 
 function text = show(o)
 if ~o.ok
-    text = ['error ''' o.message ''''];
+    text = ['error ' o.identifier ' ''' o.message ''''];
     return;
 end
 parts = cellfun(@show_value, o.out, 'UniformOutput', false);

@@ -174,8 +174,8 @@ Array MakeArray(FuzzedDataProvider& in, int depth) {
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
 // Every message of the plug-in's own and of the string cursors.
-std::vector<std::string> MessagesOf(const Entry& e) {
-    std::vector<std::string> messages = {expected::InputCount(e),   expected::OutputCount(e),
+std::vector<expected::Error> MessagesOf(const Entry& e) {
+    std::vector<expected::Error> messages = {expected::InputCount(e),   expected::OutputCount(e),
                                          expected::ZeroSize(e),     expected::OutputMatrix(e),
                                          expected::OutOfMemory(e),  expected::kNotCharsOrCells,
                                          expected::kNotChars,       expected::kNotCells,
@@ -184,7 +184,7 @@ std::vector<std::string> MessagesOf(const Entry& e) {
     // The host's refusal of a missing string, which a text input passes on.
     for (std::size_t position = 1; position <= e.input_count; ++position)
         if (e.inputs[position - 1].type == Type::Text) {
-            messages.push_back(expected::kHostMissingString);
+            messages.push_back(expected::kMissingString);
             break;
         }
     for (std::size_t position = 1; position <= e.input_count; ++position) {
@@ -201,14 +201,14 @@ std::vector<std::string> MessagesOf(const Entry& e) {
     return messages;
 }
 
-// A message of the plug-in, or the library's text of the error it has just
-// reported, which names the plug-in's export; only the plug-ins that check
-// the library's error pass its text on.
-bool KnownMessage(const std::string& m, const Entry& e) {
-    for (const std::string& message : MessagesOf(e))
+// A message of the plug-in with its identifier, or the library's text of
+// the error it has just reported, which names the plug-in's export; only the
+// plug-ins that check the library's error pass its text on.
+bool KnownMessage(const expected::Error& m, const Entry& e) {
+    for (const expected::Error& message : MessagesOf(e))
         if (m == message) return true;
-    return e.error_check && !m.empty() && m == hyxGETLASTERRORTEXT() &&
-           StartsWith(m, std::string("ZORHYX6 ") + e.name + ": ");
+    return e.error_check && !m.text.empty() && m == expected::Library(hyxGETLASTERRORTEXT()) &&
+           StartsWith(m.text, std::string("ZORHYX6 ") + e.name + ": ");
 }
 
 // The shape a result takes: that of the first input with the most elements;
@@ -306,7 +306,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!out.thrown.empty()) {
             if (!throw_armed) Fail(name + ": the host threw " + out.thrown + " unasked");
         } else if (out.failed) {
-            if (!KnownMessage(out.message, e)) Fail(name + ": unknown message \"" + out.message + "\"");
+            if (!KnownMessage(expected::Of(out), e))
+                Fail(name + ": unknown message " + out.identifier + " \"" + out.message + "\"");
         } else {
             CheckResult(e, nlhs, inputs, out);
         }

@@ -165,7 +165,7 @@ private:
 TEST_P(Catalogue, InputCountMessage) {
     std::vector<Array> inputs = ValidInputs();
     inputs.push_back(mexhost::scalar(1));
-    EXPECT_EQ(CallPlugin(Tested(), 1, Pointers(inputs)).message, expected::InputCount(Tested()));
+    EXPECT_EQ(expected::Of(CallPlugin(Tested(), 1, Pointers(inputs))), expected::InputCount(Tested()));
 }
 
 TEST_P(Catalogue, EachInputRefusesAWrongClassByPositionAndName) {
@@ -174,9 +174,9 @@ TEST_P(Catalogue, EachInputRefusesAWrongClassByPositionAndName) {
         SCOPED_TRACE(e.inputs[i].name);
         std::vector<Array> inputs = ValidInputs();
         inputs[i] = mexhost::logicals({1, 1});
-        const std::string message =
+        const expected::Error message =
             e.inputs[i].type == Type::Text ? expected::kNotCharsOrCells : expected::NumericClass(e, i + 1);
-        EXPECT_EQ(CallPlugin(e, Outputs(), Pointers(inputs)).message, message);
+        EXPECT_EQ(expected::Of(CallPlugin(e, Outputs(), Pointers(inputs))), message);
     }
     EXPECT_TRUE(Journal().empty());
 }
@@ -222,7 +222,7 @@ TEST_P(Catalogue, CallsItsExportWithItsArgumentsAndChecksAsTold) {
 TEST_P(Catalogue, OutputMessage) {
     const std::vector<Array> inputs = ValidInputs();
     mexhost::fail_nth(Tested().result == Type::Text ? mexhost::Api::CreateString : mexhost::Api::CreateNumericArray, 1);
-    EXPECT_EQ(CallPlugin(Tested(), Outputs(), Pointers(inputs)).message, expected::OutputMatrix(Tested()));
+    EXPECT_EQ(expected::Of(CallPlugin(Tested(), Outputs(), Pointers(inputs))), expected::OutputMatrix(Tested()));
 }
 
 // The library's function of a number, found as MATLAB's loader finds it for a
