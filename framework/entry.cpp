@@ -52,7 +52,11 @@ extern "C" HYX_ENTRY void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const
     // failures leaves through here to the host unchanged. The text is an
     // argument, not the format: a % or \ in a library's text reaches the
     // user as it is.
+    // The warning of failed elements comes the same way, once the call has
+    // let go of its objects: a warning that the user made an error leaves
+    // through MATLAB's error exit.
     hyx::Ending ending;
     if (!hyx::Serve(hyx::gateway, hyx::MexCall{nlhs, plhs, nrhs, prhs}, ending))
         mexErrMsgIdAndTxt(ending.error.id, "%s", ending.error.text);
+    if (ending.warning.text) mexWarnMsgIdAndTxt(ending.warning.id, "%s", ending.warning.text);
 }

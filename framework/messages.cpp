@@ -1,6 +1,7 @@
 #include "messages.hpp"
 
 #include <cstdio>
+#include <cstring>
 
 namespace hyx::msg {
 
@@ -64,5 +65,35 @@ Message LibraryWithoutText(const char* function, long code) {
 }
 
 Message OutOfMemory(const char* function) { return Format(kOutOfMemoryId, "Function %s: out of memory.", function); }
+
+Message OptionNotTaken(const char* function, const char* why) {
+    return Format(kOptionNotTakenId, "Function %s takes no option 'OnError': %s.", function, why);
+}
+
+Message OptionName(const char* function, const char* name, std::size_t inputs) {
+    // A longer name is cut at a character's start, not inside its UTF-8 bytes.
+    constexpr std::size_t kQuoted = 60;
+    std::size_t quoted = std::strlen(name);
+    const bool cut = quoted > kQuoted;
+    if (cut) {
+        quoted = kQuoted;
+        while (quoted > 0 && (static_cast<unsigned char>(name[quoted]) & 0xC0) == 0x80) --quoted;
+    }
+    return Format(kOptionNameId,
+                  "Function %s has no option '%.*s%s': after its %zu input argument%s it takes only 'OnError'.",
+                  function, static_cast<int>(quoted), name, cut ? "..." : "", inputs, inputs >= 2 ? "s" : "");
+}
+
+Message OptionValue(const char* function) {
+    return Format(kOptionValueId, "Function %s: 'OnError' takes one value, 'error' or 'nan', as the last input.",
+                  function);
+}
+
+Message ElementsFailed(const char* function, std::size_t failed, std::size_t count, std::size_t first,
+                       const char* text) {
+    return Format(kElementsFailedId,
+                  "Function %s: %zu of %zu elements failed and are NaN; the first, element %zu: %s", function,
+                  failed, count, first, text);
+}
 
 }  // namespace hyx::msg

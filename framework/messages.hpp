@@ -17,6 +17,11 @@ inline constexpr char kTextInputId[] = "hyx:textInput";          // a text input
 inline constexpr char kOutOfMemoryId[] = "hyx:outOfMemory";      // an allocation of the plug-in's
 inline constexpr char kOutputCreationId[] = "hyx:outputCreation";  // an output array not created
 inline constexpr char kLibraryId[] = "hyx:library";              // the library's error
+inline constexpr char kOptionNotTakenId[] = "hyx:optionNotTaken";  // 'OnError' given to a plug-in without it
+inline constexpr char kOptionNameId[] = "hyx:optionName";        // a name-value pair of another name
+inline constexpr char kOptionValueId[] = "hyx:optionValue";      // 'OnError' without one right value
+// The warning of a call with 'OnError', 'nan' in which elements failed.
+inline constexpr char kElementsFailedId[] = "hyx:elementsFailed";
 
 // A message, built in place: a failure needs no memory to be reported.
 struct Message {
@@ -50,6 +55,19 @@ Message OutputParameter(const char* function, std::size_t number, const char* pr
 Message LibraryWithoutText(const char* function, long code);
 // An allocation of the plug-in's own failed.
 Message OutOfMemory(const char* function);
+
+// The option 'OnError' given to a plug-in that does not take it; why is the
+// reason, as "it does not check the library's error".
+Message OptionNotTaken(const char* function, const char* why);
+// A name-value pair after the inputs whose name is not 'OnError'; name is
+// quoted, its first 60 bytes.
+Message OptionName(const char* function, const char* name, std::size_t inputs);
+// 'OnError' not followed by one value, 'error' or 'nan', as the last input.
+Message OptionValue(const char* function);
+// The warning of a call with 'OnError', 'nan': failed of count elements
+// failed, the first at linear index first (from 1), with the library's text.
+Message ElementsFailed(const char* function, std::size_t failed, std::size_t count, std::size_t first,
+                       const char* text);
 
 // The string cursors' messages, which name no function.
 inline constexpr Fixed kNotCharsOrCells{

@@ -7,7 +7,9 @@ cmake_policy(VERSION 3.25)
 #   for HOST=matlab every symbol it uses resolves through what it links
 #   (Octave's plug-ins resolve against the running Octave);
 # - PE (-DOBJDUMP=<objdump>): it imports from ZORHYX6.dll by ordinal alone,
-#   exactly its own export's number, and the error exports' (ERROR_EXPORTS);
+#   exactly its own export's number, and the error protocol's exports
+#   (ERROR_EXPORTS: the last error, its text, and setting it back to 0 after
+#   a failed element under 'OnError', 'nan');
 # - HOST=matlab: what it imports from libmx and libmex is in the list
 #   MATLAB_API (matlab_api_names.txt), MATLAB's R2017b names.
 #   cmake -DDIR=<folder> -DSUFFIX=<plug-in file suffix> -DPLUGINS=<name:number;...> -DHOST=matlab|octave

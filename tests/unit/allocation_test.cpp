@@ -115,6 +115,13 @@ Array Doubles(std::size_t n, double from) {
     return mexhost::numeric(mxDOUBLE_CLASS, {1, n}, std::vector<double>(n, from));
 }
 
+// Pressures of which one in ten, the tenth, is refused.
+Array OneInTenRefused(std::size_t n) {
+    std::vector<double> p(n, 1);
+    for (std::size_t k = 9; k < n; k += 10) p[k] = -1;
+    return mexhost::numeric(mxDOUBLE_CLASS, {1, n}, p);
+}
+
 TEST(Allocations, NoneForNumericInputsAFixedNumberOfBlocksPerTextInput) {
     zorhyx6_test_reset();  // no journal: the library allocates nothing either
     const ZORLONG nitrogen = hyxgNEWIDNAME("N2");
@@ -133,6 +140,14 @@ TEST(Allocations, NoneForNumericInputsAFixedNumberOfBlocksPerTextInput) {
              return Inputs(mexhost::numeric(mxINT32_CLASS, {1, n}, std::vector<double>(n, nitrogen)));
          },
          0},
+        // The option's name and value are texts: a char row each, two
+        // blocks each, whatever the elements; a failed element takes none.
+        {"doubles with 'OnError', 'nan', one element in ten refused", &kThermCond, 1,
+         [](std::size_t n) {
+             return Inputs(OneInTenRefused(n), Doubles(n, 300), Doubles(n, 0), mexhost::text("OnError"),
+                           mexhost::text("nan"));
+         },
+         4},
         {"property set, every output", &kPropertySet, kAllOutputs,
          [](std::size_t n) { return Inputs(Doubles(n, 1), Doubles(n, 300)); }, 0},
         {"property set, no output", &kPropertySet, 0,
@@ -181,6 +196,11 @@ TEST(Allocations, OwnAllocationFailingEndsTheCallWithOutOfMemory) {
         std::function<std::vector<Array>()> inputs;
     } cases[] = {
         {&kThermCond, 1, [] { return Inputs(Doubles(3, 1), mexhost::scalar(300), Doubles(3, 0)); }},
+        {&kThermCond, 1,
+         [] {
+             return Inputs(Doubles(3, 1), mexhost::scalar(300), Doubles(3, 0), mexhost::text("OnError"),
+                           mexhost::text("nan"));
+         }},
         {&kPropertySet, kAllOutputs, [] { return Inputs(Doubles(2, 1), Doubles(2, 300)); }},
         {&kGasConstant, 1, [] { return Inputs(mexhost::char_rows({"N2", "O2"})); }},
         {&kGasConstant, 1,

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "catalogue.hpp"
 #include "mexhost.hpp"
@@ -40,6 +41,10 @@ inline constexpr char kTextInputId[] = "hyx:textInput";
 inline constexpr char kOutOfMemoryId[] = "hyx:outOfMemory";
 inline constexpr char kOutputCreationId[] = "hyx:outputCreation";
 inline constexpr char kLibraryId[] = "hyx:library";
+inline constexpr char kOptionNotTakenId[] = "hyx:optionNotTaken";
+inline constexpr char kOptionNameId[] = "hyx:optionName";
+inline constexpr char kOptionValueId[] = "hyx:optionValue";
+inline constexpr char kElementsFailedId[] = "hyx:elementsFailed";
 
 // The library's own text, passed on unchanged.
 inline Error Library(const std::string& text) { return {kLibraryId, text}; }
@@ -115,6 +120,52 @@ inline Error LibraryWithoutText(const catalogue::Entry& plugin, long code) {
 
 // An allocation of the plug-in's own failed.
 inline Error OutOfMemory(const catalogue::Entry& plugin) { return {kOutOfMemoryId, Function(plugin) + ": out of memory."}; }
+
+// Whether a plug-in takes the option 'OnError': it checks the library's
+// error, changes nothing in the library and returns doubles.
+inline bool TakesOnError(const catalogue::Entry& plugin) {
+    return plugin.error_check && plugin.changes == catalogue::Changes::Nothing &&
+           plugin.result == catalogue::Type::Double;
+}
+
+// 'OnError' given to a plug-in that does not take it, with the first reason
+// that applies.
+inline Error OptionNotTaken(const catalogue::Entry& plugin) {
+    const std::string why = !plugin.error_check ? "it does not check the library's error"
+                            : plugin.changes != catalogue::Changes::Nothing
+                                ? "it changes the library, so it stops at the first error"
+                            : plugin.result == catalogue::Type::Long ? "its result is int32, which has no NaN"
+                                                                     : "its result is text, which has no NaN";
+    return {kOptionNotTakenId, Function(plugin) + " takes no option 'OnError': " + why + "."};
+}
+
+// A name-value pair of another name; quoted is the name as the message
+// quotes it.
+inline Error OptionName(const catalogue::Entry& plugin, const std::string& quoted) {
+    const std::size_t n = plugin.input_count;
+    return {kOptionNameId, Function(plugin) + " has no option '" + quoted + "': after its " + std::to_string(n) +
+                               (n >= 2 ? " input arguments" : " input argument") + " it takes only 'OnError'."};
+}
+
+// 'OnError' without one right value.
+inline Error OptionValue(const catalogue::Entry& plugin) {
+    return {kOptionValueId, Function(plugin) + ": 'OnError' takes one value, 'error' or 'nan', as the last input."};
+}
+
+// The warning of a call with 'OnError', 'nan' in which elements failed.
+inline Error ElementsFailed(const catalogue::Entry& plugin, std::size_t failed, std::size_t of, std::size_t first,
+                            const std::string& library_text) {
+    return {kElementsFailedId, Function(plugin) + ": " + std::to_string(failed) + " of " + std::to_string(of) +
+                                   " elements failed and are NaN; the first, element " + std::to_string(first) +
+                                   ": " + library_text};
+}
+
+// The warnings of a call.
+inline std::vector<Error> WarningsOf(const mexhost::Outcome& out) {
+    std::vector<Error> warnings;
+    for (const mexhost::Warning& w : out.warnings) warnings.push_back({w.identifier, w.message});
+    return warnings;
+}
 
 // The string cursors' messages, which name no function.
 inline const Error kNotCharsOrCells{
