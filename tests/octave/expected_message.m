@@ -18,10 +18,17 @@ function expected = expected_message(what, varargin)
   %   function: "not chars or cells", "not chars", "not cells",
   %   "cell not text", "no memory", "get string failed".
   %   expected_message("library", text)             the library's text, passed on
+  %   expected_message("option not taken", name)     'OnError' given, which it does not take
+  %   expected_message("option name", name, quoted)  a name-value pair of another name
+  %   expected_message("option value", name)         'OnError' without one right value
+  %   expected_message("elements failed", name, failed, of, first, text)
+  %                                                  the warning of 'OnError', 'nan'
   ids = struct("input_count", "hyx:inputCount", "output_count", "hyx:outputCount", ...
                "input_class", "hyx:inputClass", "empty_input", "hyx:emptyInput", ...
                "text_input", "hyx:textInput", "out_of_memory", "hyx:outOfMemory", ...
-               "output_creation", "hyx:outputCreation", "library", "hyx:library");
+               "output_creation", "hyx:outputCreation", "library", "hyx:library", ...
+               "option_not_taken", "hyx:optionNotTaken", "option_name", "hyx:optionName", ...
+               "option_value", "hyx:optionValue", "elements_failed", "hyx:elementsFailed");
   switch what
     case "inputs"
       id = ids.input_count;
@@ -90,6 +97,33 @@ function expected = expected_message(what, varargin)
     case "library"
       id = ids.library;
       text = varargin{1};
+    case "option not taken"
+      id = ids.option_not_taken;
+      entry = catalogue_entries(varargin{1});
+      if !entry.check
+        why = "it does not check the library's error";
+      elseif !strcmp(entry.changes, "-")
+        why = "it changes the library, so it stops at the first error";
+      else
+        why = sprintf("its result is %s, which has no NaN", struct("long", "int32", "text", "text").(entry.result));
+      end
+      text = sprintf("Function %s takes no option 'OnError': %s.", entry.name, why);
+    case "option name"
+      id = ids.option_name;
+      [name, quoted] = varargin{:};
+      n = numel(catalogue_entries(name).inputs);
+      plural = "";
+      if n >= 2
+        plural = "s";
+      end
+      text = sprintf("Function %s has no option '%s': after its %d input argument%s it takes only 'OnError'.", ...
+                     name, quoted, n, plural);
+    case "option value"
+      id = ids.option_value;
+      text = sprintf("Function %s: 'OnError' takes one value, 'error' or 'nan', as the last input.", varargin{:});
+    case "elements failed"
+      id = ids.elements_failed;
+      text = sprintf("Function %s: %d of %d elements failed and are NaN; the first, element %d: %s", varargin{:});
     otherwise
       error("expected_message: no message '%s'", what);
   end
