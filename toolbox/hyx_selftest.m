@@ -16,6 +16,10 @@ function [passed, failed] = hyx_selftest()
 %     - the settings, set and read back;
 %     - the library's last error: set, described and cleared, and after
 %       every call that checks it, an error exactly when it is not 0;
+%     - the option 'OnError', 'nan' on two elements, the second not a
+%       finite number: each what its own call gives, NaN where that ends
+%       in an error, one warning hyx:elementsFailed exactly then, and the
+%       last error 0 after;
 %     - the fifteen outputs of the property sets.
 %   With the stand-in ZORHYX6 it also checks the values against the
 %   stand-in's documented formulas.
@@ -193,9 +197,11 @@ for i = 1:numel(catalogue)
         k = find(strcmp(entry.types, 'double'), 1, 'last');
         scalar = cellfun(@(a) first_element(a), args, 'UniformOutput', false);
         scalar{k} = NaN;
-        tally = check_refusal(tally, entry.name, scalar, ...
-                              sprintf('ZORHYX6 %s: argument #%d (%s) is not a finite number.', ...
-                                      entry.name, k, entry.inputs{k}), 1);
+        refusal = sprintf('ZORHYX6 %s: argument #%d (%s) is not a finite number.', entry.name, k, entry.inputs{k});
+        tally = check_refusal(tally, entry.name, scalar, refusal, 1);
+        if entry.on_error
+            tally = check_on_error(tally, entry, outputs, args, k, refusal);
+        end
     end
     if tally.standin && strncmp(entry.family, 'Water and steam', 15)
         tally = expect(tally, entry.name, 'the stand-in''s value E + 1*a1 + 2*a2 + ...', ...
@@ -334,6 +340,57 @@ tally = judge(tally, ok, name, 'a call that the stand-in refuses, and the last e
 if tally.standin
     tally = expect(tally, name, 'the stand-in''s refusal', call, failure(standin_text, 'hyx:library'));
     tally = expect(tally, 'hyxGETLASTERROR', ['the stand-in''s code after ' name], after, success(int32(standin_code)));
+end
+end
+
+function tally = check_on_error(tally, entry, outputs, args, k, standin_text)
+% The option 'OnError', 'nan' on two elements, the second with a NaN in
+% input k: refused or not, each element is what its own call gives, NaN
+% where that call ends in an error; one warning hyx:elementsFailed exactly
+% then; the last error code 0 after the call. The stand-in refuses the
+% second element. The warning is shown to nobody: evalc takes it, and the
+% warning's state and lastwarn are set back.
+name = entry.name;
+first = cellfun(@(a) first_element(a), args, 'UniformOutput', false);
+second = first;
+second{k} = NaN;
+pair = first;
+pair{k} = [first{k} NaN];
+one = attempt(name, max(outputs, 1), first);
+two = attempt(name, max(outputs, 1), second);
+state = warning('query', 'hyx:elementsFailed');
+[message, id] = lastwarn();
+warning('on', 'hyx:elementsFailed');
+lastwarn('', '');
+shown = evalc('both = attempt(name, max(outputs, 1), [pair {''OnError'', ''nan''}]);');
+[warned, warned_id] = lastwarn();
+lastwarn(message, id);
+warning(state.state, 'hyx:elementsFailed');
+after = attempt('hyxGETLASTERROR', 1, {});
+
+expected = one;
+if one.ok
+    for j = 1:numel(one.out)
+        expected.out{j}(2) = NaN;
+        if two.ok
+            expected.out{j}(2) = two.out{j};
+        end
+    end
+end
+tally = expect(tally, name, 'two elements with OnError nan, against the call of each', both, expected);
+count = numel(strfind(shown, 'elements failed'));
+ok = strcmp(warned_id, 'hyx:elementsFailed') == ~two.ok && count == ~two.ok;
+tally = judge(tally, ok, name, 'the warning of OnError nan', ...
+              sprintf('%d shown, the last %s: %s', count, warned_id, warned), ...
+              'one hyx:elementsFailed exactly when the second element fails alone');
+tally = expect(tally, 'hyxGETLASTERROR', ['the code after OnError nan of ' name], after, success(int32(0)));
+if tally.standin
+    if strncmp(warned, [name ': '], numel(name) + 2)
+        warned = warned(numel(name) + 3:end);
+    end
+    text = sprintf('Function %s: 1 of 2 elements failed and are NaN; the first, element 2: %s', name, standin_text);
+    tally = judge(tally, ~two.ok && strcmp(warned, text), name, 'the stand-in''s refusal with OnError nan', ...
+                  ['''' warned ''''], ['''' text '''']);
 end
 end
 
