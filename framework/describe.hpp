@@ -49,9 +49,10 @@ using Native = std::conditional_t<std::is_same_v<T, Long>, std::int32_t, double>
 template <class Body, class... C>
 void ForEachElement(const Gateway& g, std::size_t count, const Outputs& out, Body& body, C&... cursor) {
     const bool check = g.error_check;
+    const ErrorCheck error{g, out};
     for (std::size_t k = 0; k < count; ++k) {
         body(k, cursor.GetValue()...);
-        if (check) CheckLibraryError(g, out, k);
+        if (check) CheckLibraryError(error, k);
         (cursor.Next(), ...);  // in input order
     }
 }

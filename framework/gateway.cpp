@@ -33,7 +33,9 @@ mxArray* CreateOutput(const Gateway& g, mwSize dimension_count, const mwSize* di
     return output;
 }
 
-void ElementError(const Gateway& g, Long code, const Outputs& out, std::size_t k) {
+void ElementError(const ErrorCheck& check, Long code, std::size_t k) {
+    const Gateway& g = check.g;
+    const Outputs& out = check.out;
     FailedElements* failed = out.failed;
     if (!failed) {
         const char* text = hyxGETLASTERRORTEXT();

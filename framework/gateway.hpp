@@ -99,10 +99,16 @@ mxArray* CreateOutput(const Gateway& g, mwSize dimension_count, const mwSize* di
 // element's check reads its own call. It runs after every element, so the
 // success path is inline, the same in both modes, and the failure out of
 // line.
-void ElementError(const Gateway& g, Long code, const Outputs& out, std::size_t k);
-inline void CheckLibraryError(const Gateway& g, const Outputs& out, std::size_t k) {
+// What the check needs beyond the element's position: the loop keeps it on
+// its stack, whose address costs no register across the library's calls.
+struct ErrorCheck {
+    const Gateway& g;
+    const Outputs& out;
+};
+void ElementError(const ErrorCheck& check, Long code, std::size_t k);
+inline void CheckLibraryError(const ErrorCheck& check, std::size_t k) {
     const Long code = hyxGETLASTERROR();
-    if (code != 0) ElementError(g, code, out, k);
+    if (code != 0) ElementError(check, code, k);
 }
 
 // A message that ends a call or comes with its end, and its identifier; text
