@@ -115,10 +115,12 @@ Array Doubles(std::size_t n, double from) {
     return mexhost::numeric(mxDOUBLE_CLASS, {1, n}, std::vector<double>(n, from));
 }
 
-// Pressures of which one in ten, the tenth, is refused.
+// Pressures of which one in ten, the first of each ten, is refused: a call
+// of one element has its failure too, so that what the library may allocate
+// for the text of the first is the same at 1 and at 50 elements.
 Array OneInTenRefused(std::size_t n) {
     std::vector<double> p(n, 1);
-    for (std::size_t k = 9; k < n; k += 10) p[k] = -1;
+    for (std::size_t k = 0; k < n; k += 10) p[k] = -1;
     return mexhost::numeric(mxDOUBLE_CLASS, {1, n}, p);
 }
 
