@@ -18,7 +18,7 @@ function [passed, failed] = hyx_selftest()
 %       every call that checks it, an error exactly when it is not 0;
 %     - the option 'OnError', 'nan' on two elements, the second not a
 %       finite number: each what its own call gives, NaN where that ends
-%       in an error, one warning hyx:elementsFailed exactly then, and the
+%       in an error, the warning hyx:elementsFailed exactly then, and the
 %       last error 0 after;
 %     - the fifteen outputs of the property sets.
 %   With the stand-in ZORHYX6 it also checks the values against the
@@ -348,8 +348,10 @@ function tally = check_on_error(tally, entry, outputs, args, k, standin_text)
 % input k: refused or not, each element is what its own call gives, NaN
 % where that call ends in an error; one warning hyx:elementsFailed exactly
 % then; the last error code 0 after the call. The stand-in refuses the
-% second element. The warning is shown to nobody: evalc takes it, and the
-% warning's state and lastwarn are set back.
+% second element. The warning is read with lastwarn, shown to nobody (evalc
+% takes it where it can), and the warning's state and lastwarn are set back.
+% That it comes once per call is the tests' to show: what evalc takes
+% depends on what runs the self-test.
 name = entry.name;
 first = cellfun(@(a) first_element(a), args, 'UniformOutput', false);
 second = first;
@@ -362,7 +364,7 @@ state = warning('query', 'hyx:elementsFailed');
 [message, id] = lastwarn();
 warning('on', 'hyx:elementsFailed');
 lastwarn('', '');
-shown = evalc('both = attempt(name, max(outputs, 1), [pair {''OnError'', ''nan''}]);');
+evalc('both = attempt(name, max(outputs, 1), [pair {''OnError'', ''nan''}]);');
 [warned, warned_id] = lastwarn();
 lastwarn(message, id);
 warning(state.state, 'hyx:elementsFailed');
@@ -378,11 +380,9 @@ if one.ok
     end
 end
 tally = expect(tally, name, 'two elements with OnError nan, against the call of each', both, expected);
-count = numel(strfind(shown, 'elements failed'));
-ok = strcmp(warned_id, 'hyx:elementsFailed') == ~two.ok && count == ~two.ok;
-tally = judge(tally, ok, name, 'the warning of OnError nan', ...
-              sprintf('%d shown, the last %s: %s', count, warned_id, warned), ...
-              'one hyx:elementsFailed exactly when the second element fails alone');
+ok = strcmp(warned_id, 'hyx:elementsFailed') == ~two.ok;
+tally = judge(tally, ok, name, 'the warning of OnError nan', sprintf('%s: %s', warned_id, warned), ...
+              'hyx:elementsFailed exactly when the second element fails alone');
 tally = expect(tally, 'hyxGETLASTERROR', ['the code after OnError nan of ' name], after, success(int32(0)));
 if tally.standin
     if strncmp(warned, [name ': '], numel(name) + 2)
