@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -121,6 +122,30 @@ __attribute__((noinline)) mxArray* BarePropertySet(const Inputs& in) {
     }
     for (mxArray* a : properties) mxDestroyArray(a);
     return failed ? Failed(output) : output;
+}
+
+// hyxTHERMCONDPTX over three arrays, a failed element made NaN as the
+// option 'OnError', 'nan' does: the first failure's text copied, the last
+// error set back to 0 after each.
+__attribute__((noinline)) mxArray* BareThermCondNan(const Inputs& in) {
+    const std::size_t n = mxGetNumberOfElements(in[0]);
+    mxArray* output = CreateOutput<double>(n);
+    double* result = static_cast<double*>(mxGetData(output));
+    const double* p = static_cast<const double*>(mxGetData(in[0]));
+    const double* t = static_cast<const double*>(mxGetData(in[1]));
+    const double* x = static_cast<const double*>(mxGetData(in[2]));
+    std::size_t failed = 0;
+    char first[256] = "";
+    for (std::size_t k = 0; k < n; ++k) {
+        result[k] = hyxTHERMCONDPTX(p[k], t[k], x[k]);
+        if (hyxGETLASTERROR() != 0) {
+            result[k] = std::numeric_limits<double>::quiet_NaN();
+            if (failed++ == 0) std::snprintf(first, sizeof first, "%s", hyxGETLASTERRORTEXT());
+            hyxSETLASTERROR(0);
+        }
+    }
+    benchmark::DoNotOptimize(first);
+    return output;
 }
 
 // Texts taken from the input as the least MEX file would take them (as
@@ -216,6 +241,26 @@ std::vector<Case>& Cases() {
             BareLoop<&hyxTHERMCONDPTX, double, double, double>::Run);
         add("double_3_scalar_p_x", catalogue::hyxTHERMCONDPTX, 1, n,
             inputs(mexhost::scalar(0.5), Row(mxDOUBLE_CLASS, n, 300), mexhost::scalar(0)), BareThermCondScalars);
+        // The option 'OnError', 'nan': with no element failing, and with one
+        // in ten refused (a pressure of -1), against a loop that does what
+        // the option does.
+        const auto on_error = [] { return std::make_pair(mexhost::text("OnError"), mexhost::text("nan")); };
+        {
+            auto [name, value] = on_error();
+            add("double_3_on_error_nan", catalogue::hyxTHERMCONDPTX, 1, n,
+                inputs(Row(mxDOUBLE_CLASS, n, 0.5), Row(mxDOUBLE_CLASS, n, 300), Row(mxDOUBLE_CLASS, n, 0),
+                       std::move(name), std::move(value)),
+                BareThermCondNan);
+        }
+        {
+            std::vector<double> p = Ramp(n, 0.5);
+            for (std::size_t k = 9; k < n; k += 10) p[k] = -1;
+            auto [name, value] = on_error();
+            add("double_3_on_error_nan_1_in_10", catalogue::hyxTHERMCONDPTX, 1, n,
+                inputs(mexhost::numeric(mxDOUBLE_CLASS, {1, n}, p), Row(mxDOUBLE_CLASS, n, 300),
+                       Row(mxDOUBLE_CLASS, n, 0), std::move(name), std::move(value)),
+                BareThermCondNan);
+        }
         add("double_5", catalogue::hyxCVEXPANSIONPTXPEFF, 1, n,
             inputs(Row(mxDOUBLE_CLASS, n, 10), Row(mxDOUBLE_CLASS, n, 300), Row(mxDOUBLE_CLASS, n, 0),
                    Row(mxDOUBLE_CLASS, n, 1), Row(mxDOUBLE_CLASS, n, 0.5)),

@@ -33,6 +33,9 @@
 #   HYX_<name>_TYPES           their types, in order
 #   HYX_<name>_ROLES           their roles (pressure, gas-id or -), in order
 #   HYX_<name>_FAMILY          its family's heading
+#   HYX_<name>_ON_ERROR        whether it takes the option 'OnError', and why
+#                              not: taken; no-check, changes or result (its
+#                              result is no double), the first that applies
 #   HYX_<name>_HELP            its help lines, newline-separated (not a list:
 #                              they hold semicolons and brackets)
 # and for each parameter <name>:
@@ -227,7 +230,30 @@ foreach(_parameter IN LISTS HYX_PARAMETERS)
         _hyx_catalogue_error(${HYX_PARAMETER_${_parameter}_LINE} "parameter ${_parameter}: no entry takes it")
     endif()
 endforeach()
-foreach(_name hyxGETLASTERROR hyxGETLASTERRORTEXT)
+# The option 'OnError', 'nan' gives NaN for an element whose library call
+# failed and goes on: only a plug-in that checks the library's error, changes
+# nothing in the library (a failed call must not be followed by more changes)
+# and returns doubles, where a NaN can stand, takes it.
+foreach(_name IN LISTS HYX_EXPORTS)
+    if(NOT HYX_${_name}_CHECK)
+        set(HYX_${_name}_ON_ERROR no-check)
+    elseif(NOT HYX_${_name}_CHANGES STREQUAL "-")
+        set(HYX_${_name}_ON_ERROR changes)
+    elseif(NOT HYX_${_name}_RESULT STREQUAL "double")
+        set(HYX_${_name}_ON_ERROR result)
+    else()
+        set(HYX_${_name}_ON_ERROR taken)
+    endif()
+    # Its help shows it with an example, that of any other plug-in does not.
+    string(FIND "${HYX_${_name}_HELP}" "'OnError'" _at)
+    if(HYX_${_name}_ON_ERROR STREQUAL "taken" AND _at EQUAL -1)
+        _hyx_catalogue_error(${HYX_${_name}_LINE} "${_name} takes 'OnError': its help needs an example of it")
+    elseif(NOT HYX_${_name}_ON_ERROR STREQUAL "taken" AND NOT _at EQUAL -1)
+        _hyx_catalogue_error(${HYX_${_name}_LINE} "${_name} does not take 'OnError' (${HYX_${_name}_ON_ERROR}): "
+                                                  "its help cannot show it")
+    endif()
+endforeach()
+foreach(_name hyxGETLASTERROR hyxGETLASTERRORTEXT hyxSETLASTERROR)
     if(NOT _name IN_LIST HYX_EXPORTS)
         message(FATAL_ERROR "${HYX_CATALOGUE}: the error protocol needs ${_name}")
     endif()
@@ -256,6 +282,10 @@ set(_cxx_changes_- Changes::Nothing)
 set(_cxx_changes_settings Changes::Settings)
 set(_cxx_changes_last-error Changes::LastError)
 set(_cxx_changes_gases Changes::Gases)
+set(_cxx_on_error_taken OnError::Taken)
+set(_cxx_on_error_no-check OnError::NoErrorCheck)
+set(_cxx_on_error_changes OnError::ChangesLibrary)
+set(_cxx_on_error_result OnError::ResultNotDouble)
 set(_cxx_role_- Role::None)
 set(_cxx_role_pressure Role::Pressure)
 set(_cxx_role_gas-id Role::GasId)
@@ -334,15 +364,22 @@ function(_hyx_write_catalogue)
         string(APPEND visit " \\\n    X(${number}, ${name})")
         string(APPEND entries "inline constexpr Entry ${name}{${number}, \"${name}\", ${_cxx_${HYX_${name}_DRIVER}}, "
                               "${check}, ${_cxx_changes_${HYX_${name}_CHANGES}}, ${_cxx_${HYX_${name}_RESULT}}, "
-                              "${count}, {${cxx_inputs}}, \"${HYX_${name}_FAMILY}\"};\n")
+                              "${count}, {${cxx_inputs}}, \"${HYX_${name}_FAMILY}\", "
+                              "${_cxx_on_error_${HYX_${name}_ON_ERROR}}};\n")
         string(APPEND all "    &${name},\n")
         if(name IN_LIST HYX_PLUGINS)
             _hyx_quoted(m_inputs "'" "'" ${HYX_${name}_INPUTS})
             _hyx_quoted(m_types "'" "'" ${HYX_${name}_TYPES})
             _hyx_quoted(m_roles "'" "'" ${HYX_${name}_ROLES})
             string(REPLACE "'" "''" family "${HYX_${name}_FAMILY}")
+            if(HYX_${name}_ON_ERROR STREQUAL "taken")
+                set(on_error true)
+            else()
+                set(on_error false)
+            endif()
             string(APPEND rows "    '${name}', ${number}, '${HYX_${name}_DRIVER}', ${check}, '${HYX_${name}_CHANGES}', "
-                               "'${HYX_${name}_RESULT}', {${m_inputs}}, {${m_types}}, {${m_roles}}, '${family}'\n")
+                               "'${HYX_${name}_RESULT}', {${m_inputs}}, {${m_types}}, {${m_roles}}, '${family}', "
+                               "${on_error}\n")
         endif()
     endforeach()
     foreach(parameter IN LISTS HYX_PARAMETERS)

@@ -47,11 +47,12 @@ using Native = std::conditional_t<std::is_same_v<T, Long>, std::int32_t, double>
 // The one element loop. The cursor classes C are either their interfaces,
 // for inputs of any class, or concrete final classes, whose calls inline.
 template <class Body, class... C>
-void ForEachElement(const Gateway& g, std::size_t count, Body& body, C&... cursor) {
+void ForEachElement(const Gateway& g, std::size_t count, const Outputs& out, Body& body, C&... cursor) {
     const bool check = g.error_check;
+    const ErrorCheck error{g, out};
     for (std::size_t k = 0; k < count; ++k) {
         body(k, cursor.GetValue()...);
-        if (check) CheckLibraryError(g);
+        if (check) CheckLibraryError(error, k);
         (cursor.Next(), ...);  // in input order
     }
 }
@@ -59,7 +60,7 @@ void ForEachElement(const Gateway& g, std::size_t count, Body& body, C&... curso
 // Runs the loop with the cursors of a as the classes C, one per input;
 // false, without a call, when a cursor is of another class.
 template <class... C, class Body, std::size_t... I>
-bool LoopAs(const Gateway& g, [[maybe_unused]] const Arguments& a, std::size_t count, Body& body,
+bool LoopAs(const Gateway& g, [[maybe_unused]] const Arguments& a, std::size_t count, const Outputs& out, Body& body,
             std::index_sequence<I...>) {
     const std::tuple<C*...> cursors{a.template As<C>(I)...};
     if (!(std::get<I>(cursors) && ...)) return false;
@@ -68,9 +69,9 @@ bool LoopAs(const Gateway& g, [[maybe_unused]] const Arguments& a, std::size_t c
         // compiler keeps in registers; the cursors themselves would be read
         // back from the heap after every library call.
         std::tuple<C...> local{*std::get<I>(cursors)...};
-        ForEachElement(g, count, body, std::get<I>(local)...);
+        ForEachElement(g, count, out, body, std::get<I>(local)...);
     } else {
-        ForEachElement(g, count, body, *std::get<I>(cursors)...);
+        ForEachElement(g, count, out, body, *std::get<I>(cursors)...);
     }
     return true;
 }
@@ -121,11 +122,11 @@ struct Bind<F, R (*)(A...)> {
         // the common cases, every numeric input a double, or each stored as
         // its parameter's type (gas identifiers come back as int32), the loop
         // runs over the concrete classes, whose calls inline.
-        if (LoopAs<Cursor<Parameter<I>, double>...>(g, a, count, body, inputs)) return;
+        if (LoopAs<Cursor<Parameter<I>, double>...>(g, a, count, out, body, inputs)) return;
         if constexpr ((std::is_same_v<Parameter<I>, Long> || ...)) {
-            if (LoopAs<Cursor<Parameter<I>, Native<Parameter<I>>>...>(g, a, count, body, inputs)) return;
+            if (LoopAs<Cursor<Parameter<I>, Native<Parameter<I>>>...>(g, a, count, out, body, inputs)) return;
         }
-        LoopAs<CZORConvert2Base<Parameter<I>>...>(g, a, count, body, inputs);
+        LoopAs<CZORConvert2Base<Parameter<I>>...>(g, a, count, out, body, inputs);
     }
 };
 

@@ -7,8 +7,8 @@
 
 namespace hyx {
 
-void RunElementwise(const Gateway& g, const MexCall& call) {
-    CheckInputCount(g, call);
+void RunElementwise(const Gateway& g, const MexCall& call, FailedElements& failed) {
+    const OnErrorMode mode = CheckInputs(g, call);
     if (call.nlhs != 0 && call.nlhs != 1) throw Failure(msg::OutputCount(g.name, "0 or 1", true));
 
     Arguments arguments(g, call.prhs);
@@ -18,7 +18,8 @@ void RunElementwise(const Gateway& g, const MexCall& call) {
     mxArray* output = CreateOutput(g, shape.dimension_count, shape.dimensions);
     call.plhs[0] = output;
 
-    g.loop(g, arguments, shape.count, {mxGetData(output)});
+    failed.of = shape.count;
+    g.loop(g, arguments, shape.count, {mxGetData(output), nullptr, 0, FailedIn(mode, failed)});
 }
 
 }  // namespace hyx

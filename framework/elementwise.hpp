@@ -7,6 +7,6 @@
 
 namespace hyx {
 
-void RunElementwise(const Gateway& g, const MexCall& call);
+void RunElementwise(const Gateway& g, const MexCall& call, FailedElements& failed);
 
 }  // namespace hyx

@@ -65,7 +65,14 @@ extern "C" HYX_ENTRY void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const
     // Serve(), the error boundary, has let go of every C++ object of the call
     // when it returns; only then may MATLAB's error call, which does not
     // return, end the call. Any exception other than the framework's own
-    // failures leaves through here to the host unchanged.
-    hyx::ErrorText error;
-    if (!hyx::Serve(hyx::gateway, hyx::MexCall{nlhs, plhs, nrhs, prhs}, error)) mexErrMsgTxt(error.text);
+    // failures leaves through here to the host unchanged. The text is an
+    // argument, not the format: a % or \ in a library's text reaches the
+    // user as it is.
+    // The warning of failed elements comes the same way, once the call has
+    // let go of its objects: a warning that the user made an error leaves
+    // through MATLAB's error exit.
+    hyx::Ending ending;
+    if (!hyx::Serve(hyx::gateway, hyx::MexCall{nlhs, plhs, nrhs, prhs}, ending))
+        mexErrMsgIdAndTxt(ending.error.id, "%s", ending.error.text);
+    if (ending.warning.text) mexWarnMsgIdAndTxt(ending.warning.id, "%s", ending.warning.text);
 }

@@ -1,5 +1,8 @@
 #include "gateway.hpp"
 
+#include <cstdio>
+#include <limits>
+
 #include "failure.hpp"
 #include "messages.hpp"
 
@@ -23,11 +26,6 @@ ResultClass ClassOf(Type result) {
 
 }  // namespace
 
-void CheckInputCount(const Gateway& g, const MexCall& call) {
-    if (call.nrhs < 0 || static_cast<std::size_t>(call.nrhs) != g.input_count)
-        throw Failure(msg::InputCount(g.name, g.input_count));
-}
-
 mxArray* CreateOutput(const Gateway& g, mwSize dimension_count, const mwSize* dimensions) {
     const ResultClass cls = ClassOf(g.result);
     mxArray* output = mxCreateNumericArray(dimension_count, dimensions, cls.id, mxREAL);
@@ -35,26 +33,55 @@ mxArray* CreateOutput(const Gateway& g, mwSize dimension_count, const mwSize* di
     return output;
 }
 
-void LibraryError(const Gateway& g, Long code) {
-    const char* text = hyxGETLASTERRORTEXT();
-    // MATLAB shows no error for an empty text: the failure would pass as success.
-    if (!text || !*text) throw Failure(msg::LibraryWithoutText(g.name, code));
-    throw Failure::PassedOn(text);
+void ElementError(const ErrorCheck& check, Long code, std::size_t k) {
+    const Gateway& g = check.g;
+    const Outputs& out = check.out;
+    FailedElements* failed = out.failed;
+    if (!failed) {
+        const char* text = hyxGETLASTERRORTEXT();
+        // MATLAB shows no error for an empty text: the failure would pass as success.
+        if (!text || !*text) throw Failure(msg::LibraryWithoutText(g.name, code));
+        throw Failure::PassedOn(msg::kLibraryId, text);
+    }
+    // Only a plug-in with a double result takes 'OnError' (CheckInputs).
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    static_cast<double*>(out.result)[k] = kNaN;
+    if (out.properties)
+        for (std::size_t j = 0; j < catalogue::kPropertyCount; ++j) out.properties[j][k * out.step] = kNaN;
+    if (failed->count++ == 0) {
+        // The library's text lives until its next call: copied now, into
+        // the fixed buffer.
+        failed->first = k + 1;
+        const char* text = hyxGETLASTERRORTEXT();
+        if (text && *text) std::snprintf(failed->text, sizeof failed->text, "%s", text);
+        else std::snprintf(failed->text, sizeof failed->text, "the library's error %ld, without a text", long{code});
+    }
+    hyxSETLASTERROR(0);
 }
 
-bool Serve(const Gateway& g, const MexCall& call, ErrorText& error) {
+bool Serve(const Gateway& g, const MexCall& call, Ending& ending) {
     // Only the framework's own failures are caught here. Anything else is
     // the host's: its errors, interrupts and out-of-memory exits, thrown by
     // whatever C++ runtime it uses. They pass on unchanged, and the call's
     // C++ objects are released as they unwind through them.
     try {
-        g.run(g, call);
+        FailedElements failed;
+        g.run(g, call, failed);
+        if (failed.count > 0) {
+            Report& warning = ending.warning;
+            warning.message = msg::ElementsFailed(g.name, failed.count, failed.of, failed.first, failed.text);
+            warning.id = warning.message.id;
+            warning.text = warning.message.text;
+        }
         return true;
     } catch (const Failure& failure) {
-        if (failure.IsPassedOn()) {
+        Report& error = ending.error;
+        if (failure.IsHeld() && !failure.IsOutOfMemory()) {
+            error.id = failure.Id();
             error.text = failure.Text();
         } else {
             error.message = failure.IsOutOfMemory() ? msg::OutOfMemory(g.name) : failure.Message();
+            error.id = error.message.id;
             error.text = error.message.text;
         }
     }

@@ -35,18 +35,32 @@ struct MexCall {
 class Arguments;
 struct Gateway;
 
+// The elements of a call with 'OnError', 'nan' whose library call failed:
+// how many of how many, and the first one's position and library text,
+// copied when it failed, as much as fits.
+struct FailedElements {
+    std::size_t count = 0;
+    std::size_t of = 0;     // the call's element count
+    std::size_t first = 0;  // the first failed element's linear index, from 1
+    char text[256] = {};
+};
+
 // Where the library's results go: the return value for position k at
 // element k of result; for a property-set function, property j at
-// properties[j] + k * step.
+// properties[j] + k * step. With 'OnError', 'nan', failed counts the failed
+// elements, which get NaN everywhere; without, failed is null and a failed
+// element ends the call.
 struct Outputs {
     void* result;
     double* const* properties = nullptr;
     std::size_t step = 0;
+    FailedElements* failed = nullptr;
 };
 
 // A driver: checks the call, creates the cursors and the outputs and runs
-// the element loop (elementwise.hpp, parameterless.hpp, property_set.hpp).
-using DriverFunction = void (*)(const Gateway&, const MexCall&);
+// the element loop (elementwise.hpp, parameterless.hpp, property_set.hpp);
+// with 'OnError', 'nan', it counts the failed elements in failed.
+using DriverFunction = void (*)(const Gateway&, const MexCall&, FailedElements& failed);
 
 // The element loop: calls the library function at each of count positions
 // with the current element of every argument in input order, stores what it
@@ -63,29 +77,60 @@ struct Gateway : catalogue::Entry {
 extern const Gateway gateway;
 
 // What the drivers share.
-void CheckInputCount(const Gateway& g, const MexCall& call);
+
+// What a call does when the library reports an error for an element: end
+// the call with the library's text, or, with 'OnError', 'nan', give the
+// element NaN and go on.
+enum class OnErrorMode { Stop, Nan };
+// Checks the number of inputs and reads the option 'OnError' after them
+// (options.cpp); throws the input-count message or one of the option's.
+OnErrorMode CheckInputs(const Gateway& g, const MexCall& call);
+// Where the drivers' loop counts failed elements in the mode.
+inline FailedElements* FailedIn(OnErrorMode mode, FailedElements& failed) {
+    return mode == OnErrorMode::Nan ? &failed : nullptr;
+}
 // A new real numeric array of the result's class, or the output message.
 mxArray* CreateOutput(const Gateway& g, mwSize dimension_count, const mwSize* dimensions);
 
-// The library's error protocol: a non-zero last error code after a call
-// ends the MATLAB call with the library's text. It runs after every element,
-// so the success path is inline and the failure out of line.
-[[noreturn]] void LibraryError(const Gateway& g, Long code);
-inline void CheckLibraryError(const Gateway& g) {
+// The library's error protocol: a non-zero last error code after the call
+// for element k ends the MATLAB call with the library's text, or, with
+// 'OnError', 'nan' (out.failed), makes the element NaN in every output,
+// counts it and sets the library's last error back to 0, so that the next
+// element's check reads its own call. It runs after every element, so the
+// success path is inline, the same in both modes, and the failure out of
+// line.
+// What the check needs beyond the element's position: the loop keeps it on
+// its stack, whose address costs no register across the library's calls.
+struct ErrorCheck {
+    const Gateway& g;
+    const Outputs& out;
+};
+void ElementError(const ErrorCheck& check, Long code, std::size_t k);
+inline void CheckLibraryError(const ErrorCheck& check, std::size_t k) {
     const Long code = hyxGETLASTERROR();
-    if (code != 0) LibraryError(g, code);
+    if (code != 0) ElementError(check, code, k);
 }
 
-// The message that ends a failed call; it outlives every C++ object of the
-// call, so nothing needs destroying once MATLAB's error call has it.
-struct ErrorText {
+// A message that ends a call or comes with its end, and its identifier; text
+// is null when there is none. It outlives every C++ object of the call, so
+// nothing needs destroying once MATLAB's error call has it.
+struct Report {
+    const char* id = nullptr;
     const char* text = nullptr;
-    msg::Message message;
+    msg::Message message{};  // where a text of the framework's is built
 };
 
-// The error boundary: serves one call with g's driver. False, with error
-// set, when the call fails with one of the framework's own failures; every
-// other exception passes through.
-bool Serve(const Gateway& g, const MexCall& call, ErrorText& error);
+// How a call ends: with its error, if it failed; with its warning, if it
+// succeeded with failed elements.
+struct Ending {
+    Report error;
+    Report warning;
+};
+
+// The error boundary: serves one call with g's driver. False, with
+// ending.error set, when the call fails with one of the framework's own
+// failures; every other exception passes through. True when it succeeds,
+// with ending.warning set when elements failed under 'OnError', 'nan'.
+bool Serve(const Gateway& g, const MexCall& call, Ending& ending);
 
 }  // namespace hyx

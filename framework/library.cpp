@@ -165,8 +165,8 @@ mxArray* ExportTable(const Gateway& g) { return Table(g, 0); }
 
 }  // namespace
 
-void RunLibraryReport(const Gateway& g, const MexCall& call) {
-    CheckInputCount(g, call);
+void RunLibraryReport(const Gateway& g, const MexCall& call, FailedElements&) {
+    CheckInputs(g, call);
     if (call.nlhs > 3) throw Failure(msg::OutputCount(g.name, "0 to 3", true));
     call.plhs[0] = LibraryFile(g);
     if (call.nlhs >= 2) call.plhs[1] = String(g, kBinding);

@@ -25,12 +25,13 @@
 
 namespace hyx {
 
-void RunLibraryReport(const Gateway& g, const MexCall& call);
+void RunLibraryReport(const Gateway& g, const MexCall& call, FailedElements& failed);
 
-// The gateway of the MEX function of that name: no export, no inputs.
+// The gateway of the MEX function of that name: no export, no inputs, no
+// error check.
 constexpr Gateway LibraryReport(const char* name) {
     return Gateway{catalogue::Entry{0, name, catalogue::Driver::None, false, catalogue::Changes::Nothing, Type::Text,
-                                    0, {}, ""},
+                                    0, {}, "", catalogue::OnError::NoErrorCheck},
                    &RunLibraryReport, nullptr};
 }
 

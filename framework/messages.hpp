@@ -1,14 +1,38 @@
-// Every text the plug-ins themselves show the MATLAB user. The library's own
-// error texts are passed on unchanged and are not here.
+// Every text the plug-ins themselves show the MATLAB user, each with its
+// identifier. The library's own error texts are passed on unchanged and are
+// not here; their identifier is.
 #pragma once
 
 #include <cstddef>
 
 namespace hyx::msg {
 
+// The identifiers, MATLAB's component:mnemonic: one for each family of
+// message, so that a caller can tell the kinds of error apart.
+inline constexpr char kInputCountId[] = "hyx:inputCount";        // the number of inputs
+inline constexpr char kOutputCountId[] = "hyx:outputCount";      // the number of outputs
+inline constexpr char kInputClassId[] = "hyx:inputClass";        // a numeric input's class, or sparse
+inline constexpr char kEmptyInputId[] = "hyx:emptyInput";        // a numeric input without elements
+inline constexpr char kTextInputId[] = "hyx:textInput";          // a text input refused or not taken
+inline constexpr char kOutOfMemoryId[] = "hyx:outOfMemory";      // an allocation of the plug-in's
+inline constexpr char kOutputCreationId[] = "hyx:outputCreation";  // an output array not created
+inline constexpr char kLibraryId[] = "hyx:library";              // the library's error
+inline constexpr char kOptionNotTakenId[] = "hyx:optionNotTaken";  // 'OnError' given to a plug-in without it
+inline constexpr char kOptionNameId[] = "hyx:optionName";        // a name-value pair of another name
+inline constexpr char kOptionValueId[] = "hyx:optionValue";      // 'OnError' without one right value
+// The warning of a call with 'OnError', 'nan' in which elements failed.
+inline constexpr char kElementsFailedId[] = "hyx:elementsFailed";
+
 // A message, built in place: a failure needs no memory to be reported.
 struct Message {
-    char text[256];
+    const char* id;
+    char text[512];
+};
+
+// A message whose text never changes: its identifier and its text.
+struct Fixed {
+    const char* id;
+    const char* text;
 };
 
 // "Function NAME requires N input argument(s)."; the plural from two on.
@@ -33,17 +57,28 @@ Message LibraryWithoutText(const char* function, long code);
 Message OutOfMemory(const char* function);
 // hyx_library found no ZORHYX6 file in the process.
 Message LibraryFileUnknown(const char* function);
-// A text of the framework's own, such as the string cursors' below.
-Message Copy(const char* text);
+
+// The option 'OnError' given to a plug-in that does not take it; why is the
+// reason, as "it does not check the library's error".
+Message OptionNotTaken(const char* function, const char* why);
+// A name-value pair after the inputs whose name is not 'OnError'; name is
+// quoted, its first 60 bytes.
+Message OptionName(const char* function, const char* name, std::size_t inputs);
+// 'OnError' not followed by one value, 'error' or 'nan', as the last input.
+Message OptionValue(const char* function);
+// The warning of a call with 'OnError', 'nan': failed of count elements
+// failed, the first at linear index first (from 1), with the library's text.
+Message ElementsFailed(const char* function, std::size_t failed, std::size_t count, std::size_t first,
+                       const char* text);
 
 // The string cursors' messages, which name no function.
-inline constexpr const char kNotCharsOrCells[] =
-    "Can't initialize string parameter. It must be mxArray of cells or mxArray of chars.";
-inline constexpr const char kNotChars[] = "Can't initialize string parameter. It must be mxArray of chars.";
-inline constexpr const char kNotCells[] = "Can't initialize string parameter. It must be mxArray of cells.";
-inline constexpr const char kCellNotText[] =
-    "Can't initialize string parameter: cell array does not contain strings in cells.";
-inline constexpr const char kNoMemory[] = "Can't get memory from MATLAB.";
-inline constexpr const char kGetStringFailed[] = "Can't get string from array of chars.";
+inline constexpr Fixed kNotCharsOrCells{
+    kTextInputId, "Can't initialize string parameter. It must be mxArray of cells or mxArray of chars."};
+inline constexpr Fixed kNotChars{kTextInputId, "Can't initialize string parameter. It must be mxArray of chars."};
+inline constexpr Fixed kNotCells{kTextInputId, "Can't initialize string parameter. It must be mxArray of cells."};
+inline constexpr Fixed kCellNotText{
+    kTextInputId, "Can't initialize string parameter: cell array does not contain strings in cells."};
+inline constexpr Fixed kNoMemory{kOutOfMemoryId, "Can't get memory from MATLAB."};
+inline constexpr Fixed kGetStringFailed{kTextInputId, "Can't get string from array of chars."};
 
 }  // namespace hyx::msg

@@ -7,8 +7,8 @@
 
 namespace hyx {
 
-void RunParameterless(const Gateway& g, const MexCall& call) {
-    CheckInputCount(g, call);
+void RunParameterless(const Gateway& g, const MexCall& call, FailedElements& failed) {
+    const OnErrorMode mode = CheckInputs(g, call);
     if (call.nlhs != 0 && call.nlhs != 1) throw Failure(msg::OutputCount(g.name, "0 or 1", false));
 
     const Arguments none(g, call.prhs);
@@ -25,7 +25,8 @@ void RunParameterless(const Gateway& g, const MexCall& call) {
     const mwSize dimensions[] = {1, 1};
     mxArray* output = CreateOutput(g, 2, dimensions);
     call.plhs[0] = output;
-    g.loop(g, none, 1, {mxGetData(output)});
+    failed.of = 1;
+    g.loop(g, none, 1, {mxGetData(output), nullptr, 0, FailedIn(mode, failed)});
 }
 
 }  // namespace hyx

@@ -6,6 +6,6 @@
 
 namespace hyx {
 
-void RunParameterless(const Gateway& g, const MexCall& call);
+void RunParameterless(const Gateway& g, const MexCall& call, FailedElements& failed);
 
 }  // namespace hyx

@@ -14,8 +14,8 @@ constexpr int kAllOutputs = 1 + static_cast<int>(kPropertyCount);
 
 }  // namespace
 
-void RunPropertySet(const Gateway& g, const MexCall& call) {
-    CheckInputCount(g, call);
+void RunPropertySet(const Gateway& g, const MexCall& call, FailedElements& failed) {
+    const OnErrorMode mode = CheckInputs(g, call);
     if (call.nlhs != 0 && call.nlhs != kAllOutputs) throw Failure(msg::OutputCount(g.name, "0 or 15", true));
 
     Arguments arguments(g, call.prhs);
@@ -43,7 +43,8 @@ void RunPropertySet(const Gateway& g, const MexCall& call) {
         for (std::size_t j = 0; j < kPropertyCount; ++j) property[j] = &scratch[j];
     }
 
-    g.loop(g, arguments, shape.count, {value, property, step});
+    failed.of = shape.count;
+    g.loop(g, arguments, shape.count, {value, property, step, FailedIn(mode, failed)});
 }
 
 }  // namespace hyx

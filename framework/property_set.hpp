@@ -7,6 +7,6 @@
 
 namespace hyx {
 
-void RunPropertySet(const Gateway& g, const MexCall& call);
+void RunPropertySet(const Gateway& g, const MexCall& call, FailedElements& failed);
 
 }  // namespace hyx

@@ -71,7 +71,7 @@ const mxArray* CellsOfStrings(const mxArray* strings) {
         // A refusal without a text is refused as any other class is.
         const char* text = MessageOf(exception);
         if (!text) throw Failure(msg::kNotCharsOrCells);
-        throw Failure::PassedOn(text);
+        throw Failure::PassedOn(msg::kTextInputId, text);
     }
     if (!cells) throw Failure(msg::kNotCharsOrCells);
     return cells;
@@ -110,9 +110,9 @@ CZORConvert2StringFromCell::CZORConvert2StringFromCell(const mxArray* input) : c
     if (cell_count_ == 0) return;
     // A text that cannot be taken is reported only once every cell has been
     // seen to be text: one bad cell anywhere refuses the input first.
-    const char* trouble = nullptr;
+    const msg::Fixed* trouble = nullptr;
     offsets_.reset(TryCalloc<std::size_t>(cell_count_));
-    if (!offsets_) trouble = msg::kNoMemory;
+    if (!offsets_) trouble = &msg::kNoMemory;
     std::size_t used = 0;
     std::size_t capacity = 0;
     for (std::size_t i = 0; i < cell_count_; ++i) {
@@ -127,7 +127,7 @@ CZORConvert2StringFromCell::CZORConvert2StringFromCell(const mxArray* input) : c
             while (grown - used < size && grown <= SIZE_MAX / 2) grown *= 2;
             Block<char> texts(grown - used >= size ? TryCalloc<char>(grown) : nullptr);
             if (!texts) {
-                trouble = msg::kNoMemory;
+                trouble = &msg::kNoMemory;
                 continue;
             }
             if (used > 0) std::memcpy(texts.get(), texts_.get(), used);
@@ -136,12 +136,12 @@ CZORConvert2StringFromCell::CZORConvert2StringFromCell(const mxArray* input) : c
         }
         offsets_[i] = used;
         if (mxGetString(cell, texts_.get() + used, static_cast<mwSize>(size)) != 0) {
-            trouble = msg::kGetStringFailed;
+            trouble = &msg::kGetStringFailed;
             continue;
         }
         used += size;
     }
-    if (trouble) throw Failure(trouble);
+    if (trouble) throw Failure(*trouble);
 }
 
 CZORConvert2String::CZORConvert2String(const mxArray* input) {

@@ -54,6 +54,7 @@ insert_after "$catalogue" '^ *See also: hyxJOULETHOMPSONSST, ' "
 990  $name                  elementwise    check     -           double  p:double s:double
     An added export at p and s.
     Example: R = $name([1 2], 7);  % 1-by-2 double
+    Example: R = $name([1 -1], 7, 'OnError', 'nan');  % 1-by-2 double
     See also: hyxTHERMCONDPTX"
 line=$(grep -n "^990 " "$catalogue" | cut -d: -f1)
 expect_failure configure1.log "catalogue.txt:$line: $name: its input s has no parameter line" "${configure[@]}"

@@ -1,9 +1,11 @@
 # Checks functionSignatures.json, which MATLAB reads for code suggestions: it
 # must be valid JSON and describe exactly the catalogue's plug-ins, each with
 # its inputs by the catalogue's names and in its order, every input with the
-# classes it takes, and its outputs (fifteen for a property set, else one).
+# classes it takes, then the name-value pair 'OnError' with its two values
+# for a plug-in that takes it, and its outputs (fifteen for a property set,
+# else one).
 #
-#   cmake -DJSON=<functionSignatures.json> "-DPLUGINS=<name>:<input>,<input>...:<outputs>;..."
+#   cmake -DJSON=<functionSignatures.json> "-DPLUGINS=<name>:<input>,<input>...:<outputs>:<OnError or ->;..."
 #         -P check_function_signatures.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -21,6 +23,7 @@ foreach(plugin IN LISTS PLUGINS)
     list(GET fields 0 name)
     list(GET fields 1 inputs)
     list(GET fields 2 outputs)
+    list(GET fields 3 option)
     string(REPLACE "," ";" inputs "${inputs}")
     list(APPEND expected_names ${name})
 
@@ -30,6 +33,9 @@ foreach(plugin IN LISTS PLUGINS)
         continue()
     endif()
     list(LENGTH inputs expected)
+    if(option STREQUAL "OnError")
+        math(EXPR expected "${expected} + 1")
+    endif()
     if(NOT count EQUAL expected)
         list(APPEND faults "${name}: ${count} inputs, the catalogue has ${expected}")
         continue()
@@ -47,6 +53,15 @@ foreach(plugin IN LISTS PLUGINS)
         endif()
         math(EXPR i "${i} + 1")
     endforeach()
+    if(option STREQUAL "OnError")
+        string(JSON got GET "${json}" ${name} inputs ${i} name)
+        string(JSON kind GET "${json}" ${name} inputs ${i} kind)
+        string(JSON types GET "${json}" ${name} inputs ${i} type)
+        if(NOT got STREQUAL "OnError" OR NOT kind STREQUAL "namevalue" OR
+           NOT types MATCHES "choices={'error','nan'}")
+            list(APPEND faults "${name}: its last input is not the name-value pair OnError, 'error' or 'nan'")
+        endif()
+    endif()
     string(JSON count ERROR_VARIABLE error LENGTH "${json}" ${name} outputs)
     if(error OR NOT count EQUAL outputs)
         list(APPEND faults "${name}: '${count}' outputs, not ${outputs}")

@@ -14,7 +14,9 @@ cmake_policy(VERSION 3.25)
 #   <folder>: the loader looks there first, as for a ZORHYX6 that a user
 #   brings to a folder that holds none (a release's);
 # - PE (-DOBJDUMP=<objdump>): it imports from ZORHYX6.dll by ordinal alone,
-#   exactly its own export's number, and the error exports' (ERROR_EXPORTS);
+#   exactly its own export's number, and the error protocol's exports
+#   (ERROR_EXPORTS: the last error, its text, and setting it back to 0 after
+#   a failed element under 'OnError', 'nan');
 # - HOST=matlab: what it imports from libmx and libmex is in the list
 #   MATLAB_API (matlab_api_names.txt), MATLAB's R2017b names.
 # The toolbox's private MEX files (PRIVATE, in DIR/private) are checked

@@ -13,7 +13,8 @@ function [passed, failed] = hyx_selftest()
 %       expects, one check per number. This needs a DLL that also exports
 %       its functions by name; of one that exports them by number alone it
 %       says in one line that it cannot check them;
-%     - every function loads and answers a wrong call with its own name;
+%     - every function loads and answers a wrong call with its own name and
+%       the error's identifier;
 %     - the shapes and classes of the results;
 %     - an array call against the calls of its elements one by one;
 %     - integral values given as double, single and int32 alike;
@@ -21,6 +22,10 @@ function [passed, failed] = hyx_selftest()
 %     - the settings, set and read back;
 %     - the library's last error: set, described and cleared, and after
 %       every call that checks it, an error exactly when it is not 0;
+%     - the option 'OnError', 'nan' on two elements, the second not a
+%       finite number: each what its own call gives, NaN where that ends
+%       in an error, the warning hyx:elementsFailed exactly then, and the
+%       last error 0 after;
 %     - the fifteen outputs of the property sets.
 %   With the stand-in ZORHYX6 it also checks the values against the
 %   stand-in's documented formulas.
@@ -113,8 +118,8 @@ end
 
 function tally = check_wrong_calls(tally, catalogue)
 % One input too many ends every call before the library, with a text that
-% names the function: a plug-in file that is another's, or does not load,
-% says so here.
+% names the function and the identifier of its kind: a plug-in file that is
+% another's, or does not load, says so here.
 for i = 1:numel(catalogue)
     name = catalogue(i).name;
     n = numel(catalogue(i).inputs);
@@ -122,7 +127,7 @@ for i = 1:numel(catalogue)
     if n >= 2
         plural = 's';
     end
-    expected = failure(sprintf('Function %s requires %d input argument%s.', name, n, plural));
+    expected = failure(sprintf('Function %s requires %d input argument%s.', name, n, plural), 'hyx:inputCount');
     wrong = attempt(name, 0, num2cell(ones(1, n + 1)));
     tally = expect(tally, name, 'a call with one input too many', wrong, expected);
 end
@@ -232,9 +237,11 @@ for i = 1:numel(catalogue)
         k = find(strcmp(entry.types, 'double'), 1, 'last');
         scalar = cellfun(@(a) first_element(a), args, 'UniformOutput', false);
         scalar{k} = NaN;
-        tally = check_refusal(tally, entry.name, scalar, ...
-                              sprintf('ZORHYX6 %s: argument #%d (%s) is not a finite number.', ...
-                                      entry.name, k, entry.inputs{k}), 1);
+        refusal = sprintf('ZORHYX6 %s: argument #%d (%s) is not a finite number.', entry.name, k, entry.inputs{k});
+        tally = check_refusal(tally, entry.name, scalar, refusal, 1);
+        if entry.on_error
+            tally = check_on_error(tally, entry, outputs, args, k, refusal);
+        end
     end
     if tally.standin && strncmp(entry.family, 'Water and steam', 15)
         tally = expect(tally, entry.name, 'the stand-in''s value E + 1*a1 + 2*a2 + ...', ...
@@ -371,8 +378,59 @@ ok = after.ok && call.ok == (after.out{1} == 0);
 tally = judge(tally, ok, name, 'a call that the stand-in refuses, and the last error code after it', ...
               [show(call) ', then ' show(after)], 'an error exactly when the code is not 0');
 if tally.standin
-    tally = expect(tally, name, 'the stand-in''s refusal', call, failure(standin_text));
+    tally = expect(tally, name, 'the stand-in''s refusal', call, failure(standin_text, 'hyx:library'));
     tally = expect(tally, 'hyxGETLASTERROR', ['the stand-in''s code after ' name], after, success(int32(standin_code)));
+end
+end
+
+function tally = check_on_error(tally, entry, outputs, args, k, standin_text)
+% The option 'OnError', 'nan' on two elements, the second with a NaN in
+% input k: refused or not, each element is what its own call gives, NaN
+% where that call ends in an error; one warning hyx:elementsFailed exactly
+% then; the last error code 0 after the call. The stand-in refuses the
+% second element. The warning is read with lastwarn, shown to nobody (evalc
+% takes it where it can), and the warning's state and lastwarn are set back.
+% That it comes once per call is the tests' to show: what evalc takes
+% depends on what runs the self-test.
+name = entry.name;
+first = cellfun(@(a) first_element(a), args, 'UniformOutput', false);
+second = first;
+second{k} = NaN;
+pair = first;
+pair{k} = [first{k} NaN];
+one = attempt(name, max(outputs, 1), first);
+two = attempt(name, max(outputs, 1), second);
+state = warning('query', 'hyx:elementsFailed');
+[message, id] = lastwarn();
+warning('on', 'hyx:elementsFailed');
+lastwarn('', '');
+evalc('both = attempt(name, max(outputs, 1), [pair {''OnError'', ''nan''}]);');
+[warned, warned_id] = lastwarn();
+lastwarn(message, id);
+warning(state.state, 'hyx:elementsFailed');
+after = attempt('hyxGETLASTERROR', 1, {});
+
+expected = one;
+if one.ok
+    for j = 1:numel(one.out)
+        expected.out{j}(2) = NaN;
+        if two.ok
+            expected.out{j}(2) = two.out{j};
+        end
+    end
+end
+tally = expect(tally, name, 'two elements with OnError nan, against the call of each', both, expected);
+ok = strcmp(warned_id, 'hyx:elementsFailed') == ~two.ok;
+tally = judge(tally, ok, name, 'the warning of OnError nan', sprintf('%s: %s', warned_id, warned), ...
+              'hyx:elementsFailed exactly when the second element fails alone');
+tally = expect(tally, 'hyxGETLASTERROR', ['the code after OnError nan of ' name], after, success(int32(0)));
+if tally.standin
+    if strncmp(warned, [name ': '], numel(name) + 2)
+        warned = warned(numel(name) + 3:end);
+    end
+    text = sprintf('Function %s: 1 of 2 elements failed and are NaN; the first, element 2: %s', name, standin_text);
+    tally = judge(tally, ~two.ok && strcmp(warned, text), name, 'the stand-in''s refusal with OnError nan', ...
+                  ['''' warned ''''], ['''' text '''']);
 end
 end
 
@@ -517,8 +575,8 @@ function o = attempt(name, outputs, args)
 % Calls the function NAME with ARGS and OUTPUTS output variables (0: none,
 % its result taken from ans). O.ok is false when the call ended in an
 % error, O.message its text without the "NAME: " that Octave puts before
-% a MEX function's text.
-o = struct('ok', false, 'out', {{}}, 'message', '');
+% a MEX function's text, O.identifier its identifier.
+o = struct('ok', false, 'out', {{}}, 'message', '', 'identifier', '');
 try
     if outputs == 0
         feval(name, args{:});
@@ -530,6 +588,7 @@ try
     end
     o.ok = true;
 catch err
+    o.identifier = err.identifier;
     o.message = err.message;
     if strncmp(o.message, [name ': '], numel(name) + 2)
         o.message = o.message(numel(name) + 3:end);
@@ -597,11 +656,11 @@ end
 end
 
 function o = success(varargin)
-o = struct('ok', true, 'out', {varargin}, 'message', '');
+o = struct('ok', true, 'out', {varargin}, 'message', '', 'identifier', '');
 end
 
-function o = failure(message)
-o = struct('ok', false, 'out', {{}}, 'message', message);
+function o = failure(message, identifier)
+o = struct('ok', false, 'out', {{}}, 'message', message, 'identifier', identifier);
 end
 
 % ---- Verdicts -------------------------------------------------------------------------
@@ -616,9 +675,10 @@ end
 end
 
 function tally = expect(tally, subject, what, got, expected)
-% The same outcome: the same error text, or outputs of the same classes,
-% shapes and values (NaN equal to NaN).
-ok = got.ok == expected.ok && strcmp(got.message, expected.message) && numel(got.out) == numel(expected.out);
+% The same outcome: the same error, text and identifier, or outputs of the
+% same classes, shapes and values (NaN equal to NaN).
+ok = got.ok == expected.ok && strcmp(got.message, expected.message) && ...
+     strcmp(got.identifier, expected.identifier) && numel(got.out) == numel(expected.out);
 j = 1;
 while ok && j <= numel(got.out)
     a = got.out{j};
@@ -656,7 +716,7 @@ end
 
 function text = show(o)
 if ~o.ok
-    text = ['error ''' o.message ''''];
+    text = ['error ' o.identifier ' ''' o.message ''''];
     return;
 end
 parts = cellfun(@show_value, o.out, 'UniformOutput', false);

@@ -291,7 +291,11 @@ Outcome Plugin::call(int nlhs, const std::vector<const mxArray*>& inputs) {
         detail::report_misuse(s.message);
     }
     for (mxArray* a : detail::end_call(out.failed)) out.outputs.emplace_back(a);
-    if (out.failed) out.message = s.message;
+    if (out.failed) {
+        out.message = s.message;
+        out.identifier = s.identifier;
+    }
+    for (const detail::HostWarning& w : s.warnings) out.warnings.push_back({w.identifier, w.message});
     out.misuse = s.misuse;
     return out;
 }

@@ -72,9 +72,17 @@ int calls_in_last_call(Api api);
 std::size_t live_arrays();
 std::size_t live_blocks();
 
+// A warning of a plug-in call, from mexWarnMsgIdAndTxt.
+struct Warning {
+    std::string identifier;
+    std::string message;
+};
+
 struct Outcome {
-    bool failed = false;          // the call ended in mexErrMsgTxt
+    bool failed = false;          // the call ended in mexErrMsgTxt or mexErrMsgIdAndTxt
     std::string message;          // its text
+    std::string identifier;       // its identifier; empty from mexErrMsgTxt
+    std::vector<Warning> warnings;  // in the order given, of a failed call too
     std::vector<Array> outputs;   // plhs as the plug-in left it (null where unset);
                                   // empty when the call failed
     std::string misuse;           // API misuse the host caught, one per line; empty when fine

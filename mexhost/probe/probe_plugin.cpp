@@ -145,6 +145,21 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
         plhs[0] = call("cellstr", nrhs, prhs, 2);
     } else if (is("call-upper")) {
         plhs[0] = call("upper", nrhs, prhs);
+    } else if (is("error-id")) {
+        // Input 2 is the identifier; the format has a conversion, a
+        // percent sign and a backslash.
+        char id[64];
+        read_command(prhs[1], id, sizeof id);
+        mexErrMsgIdAndTxt(id, "formatted: %d%% and a \\ kept", 42);
+    } else if (is("warn-id")) {
+        char id[64];
+        read_command(prhs[1], id, sizeof id);
+        mexWarnMsgIdAndTxt(id, "warning %d of %s", 1, "two");
+        mexWarnMsgIdAndTxt(id, "warning %d of %s", 2, "two");
+        plhs[0] = scalar(1);
+    } else if (is("warn-then-fail")) {
+        mexWarnMsgIdAndTxt("probe:warned", "before the error");
+        mexErrMsgIdAndTxt("probe:failed", "%s", "after the warning");
     } else if (is("throw")) {
         throw std::runtime_error("probe threw");
     }

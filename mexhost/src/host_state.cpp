@@ -28,6 +28,22 @@ void report_misuse(const std::string& what) {
     s.misuse += what;
 }
 
+bool is_message_identifier(const char* id) {
+    if (!id) return false;
+    // ASCII alone, whatever the locale.
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    int parts = 0;
+    for (const char* c = id;; ++c) {
+        // A part starts here.
+        if (!letter(*c)) return false;
+        ++parts;
+        while (letter(*c) || digit(*c) || *c == '_') ++c;
+        if (*c == '\0') return parts >= 2;
+        if (*c != ':') return false;
+    }
+}
+
 bool injected_failure(ApiIndex api) {
     HostState& s = host_state();
     if (!s.active) return false;
@@ -46,6 +62,8 @@ void begin_call(mxArray** plhs, std::size_t nplhs) {
     s.active = true;
     s.jump = nullptr;
     s.message.clear();
+    s.identifier.clear();
+    s.warnings.clear();
     s.misuse.clear();
     s.plhs = plhs;
     s.nplhs = nplhs;

@@ -146,6 +146,12 @@ struct ArmedFault {
     FaultKind kind;
 };
 
+// A warning of the call, as mexWarnMsgIdAndTxt gave it.
+struct HostWarning {
+    std::string identifier;
+    std::string message;
+};
+
 struct HostState {
     // Every array and every mxCalloc block alive, so that a stale or foreign
     // pointer is reported instead of freed.
@@ -159,6 +165,8 @@ struct HostState {
     bool active = false;
     std::jmp_buf* jump = nullptr;
     std::string message;
+    std::string identifier;  // the error's, empty for mexErrMsgTxt
+    std::vector<HostWarning> warnings;
     std::string misuse;
     mxArray** plhs = nullptr;
     std::size_t nplhs = 0;
@@ -176,6 +184,11 @@ MEXHOST_API HostState& host_state();
 // Records a plug-in's misuse of the API with the call's outcome (or prints
 // it when no call is in progress).
 MEXHOST_API void report_misuse(const std::string& what);
+
+// Whether an error or warning identifier has MATLAB's form: two or more
+// parts joined by colons, each of letters, digits and underscores and
+// starting with a letter.
+MEXHOST_API bool is_message_identifier(const char* id);
 
 // Counts a call of api and says whether fault injection makes it fail;
 // throws instead when the fault armed for it is a throw.

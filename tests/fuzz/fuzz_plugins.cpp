@@ -7,9 +7,14 @@
 // maybe one of the host's calls made to fail, by null or by an exception of
 // the host's own.
 //
+// Sometimes the option 'OnError' follows the inputs, in its forms right and
+// wrong.
+//
 // The oracle: the call ends in a result of the class and shape that the
-// plug-in's catalogue entry and the inputs give, or in one of the messages
-// that entry's plug-in shows, or in the host's refusal of a missing string,
+// plug-in's catalogue entry and the inputs give, with no warning but the one
+// of failed elements when it took 'OnError', or in one of the messages
+// (with its identifier) that entry's plug-in shows, or in the host's
+// refusal of a missing string,
 // or in the library's text of the error it just reported, or, when a throw
 // was armed, in the host's exception; the host sees no misuse; and every
 // array and every mxCalloc block is released when the call and its arrays
@@ -174,8 +179,8 @@ Array MakeArray(FuzzedDataProvider& in, int depth) {
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
 // Every message of the plug-in's own and of the string cursors.
-std::vector<std::string> MessagesOf(const Entry& e) {
-    std::vector<std::string> messages = {expected::InputCount(e),   expected::OutputCount(e),
+std::vector<expected::Error> MessagesOf(const Entry& e) {
+    std::vector<expected::Error> messages = {expected::InputCount(e),   expected::OutputCount(e),
                                          expected::ZeroSize(e),     expected::OutputMatrix(e),
                                          expected::OutOfMemory(e),  expected::kNotCharsOrCells,
                                          expected::kNotChars,       expected::kNotCells,
@@ -184,7 +189,7 @@ std::vector<std::string> MessagesOf(const Entry& e) {
     // The host's refusal of a missing string, which a text input passes on.
     for (std::size_t position = 1; position <= e.input_count; ++position)
         if (e.inputs[position - 1].type == Type::Text) {
-            messages.push_back(expected::kHostMissingString);
+            messages.push_back(expected::kMissingString);
             break;
         }
     for (std::size_t position = 1; position <= e.input_count; ++position) {
@@ -198,25 +203,38 @@ std::vector<std::string> MessagesOf(const Entry& e) {
     if (e.driver == Driver::PropertySet)
         for (std::size_t number = 1; number <= catalogue::kPropertyCount; ++number)
             messages.push_back(expected::OutputParameter(e, number));
+    messages.push_back(expected::TakesOnError(e) ? expected::OptionValue(e) : expected::OptionNotTaken(e));
     return messages;
 }
 
-// A message of the plug-in, or the library's text of the error it has just
-// reported, which names the plug-in's export; only the plug-ins that check
-// the library's error pass its text on.
-bool KnownMessage(const std::string& m, const Entry& e) {
-    for (const std::string& message : MessagesOf(e))
+// What a message of the form of model says, whatever stands at the place of
+// the marker \x01 in it.
+bool OfTheForm(const expected::Error& m, const expected::Error& model) {
+    const std::size_t at = model.text.find('\x01');
+    const std::string before = model.text.substr(0, at), after = model.text.substr(at + 1);
+    return m.identifier == model.identifier && m.text.size() >= before.size() + after.size() &&
+           StartsWith(m.text, before) && m.text.compare(m.text.size() - after.size(), after.size(), after) == 0;
+}
+
+// A message of the plug-in with its identifier, or the library's text of
+// the error it has just reported, which names the plug-in's export; only the
+// plug-ins that check the library's error pass its text on.
+bool KnownMessage(const expected::Error& m, const Entry& e) {
+    for (const expected::Error& message : MessagesOf(e))
         if (m == message) return true;
-    return e.error_check && !m.empty() && m == hyxGETLASTERRORTEXT() &&
-           StartsWith(m, std::string("ZORHYX6 ") + e.name + ": ");
+    // A name-value pair of another name, which the message quotes.
+    if (expected::TakesOnError(e) && OfTheForm(m, expected::OptionName(e, "\x01"))) return true;
+    return e.error_check && !m.text.empty() && m == expected::Library(hyxGETLASTERRORTEXT()) &&
+           StartsWith(m.text, std::string("ZORHYX6 ") + e.name + ": ");
 }
 
 // The shape a result takes: that of the first input with the most elements;
 // a char matrix counts its rows and gives 1-by-rows.
-Dims ExpectedShape(const std::vector<Array>& inputs) {
+Dims ExpectedShape(const std::vector<Array>& inputs, std::size_t count) {
     std::size_t most = 0;
     Dims dims;
-    for (const Array& a : inputs) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Array& a = inputs[i];
         const bool text = mxIsChar(a.get());
         const std::size_t n = text ? mxGetM(a.get()) : Count(a.get());
         if (n > most) {
@@ -231,10 +249,17 @@ void CheckResult(const Entry& e, int nlhs, const std::vector<Array>& inputs, con
     const std::string name = e.name;
     const bool property_set = e.driver == Driver::PropertySet;
     const int most = property_set ? kAllOutputs : 1;
-    if (inputs.size() != e.input_count || (nlhs != 0 && nlhs != most))
+    // The option, the two inputs after the plug-in's own.
+    const bool option = expected::TakesOnError(e) && inputs.size() == e.input_count + 2;
+    if ((inputs.size() != e.input_count && !option) || (nlhs != 0 && nlhs != most))
         Fail(name + " succeeded with " + std::to_string(inputs.size()) + " inputs and nlhs " + std::to_string(nlhs));
+    for (const expected::Error& w : expected::WarningsOf(out))
+        if (!option || w.identifier != expected::kElementsFailedId ||
+            !StartsWith(w.text, expected::Function(e) + ": ") ||
+            w.text.find(" elements failed and are NaN; the first, element ") == std::string::npos)
+            Fail(name + ": warning " + w.identifier + " \"" + w.text + "\"");
     const std::size_t expected_outputs = property_set && nlhs == kAllOutputs ? kAllOutputs : 1;
-    const Dims dims = e.input_count == 0 ? Dims{1, 1} : ExpectedShape(inputs);
+    const Dims dims = e.input_count == 0 ? Dims{1, 1} : ExpectedShape(inputs, e.input_count);
     for (std::size_t i = 0; i < out.outputs.size(); ++i) {
         const mxArray* r = out.outputs[i].get();
         if (i >= expected_outputs) {
@@ -296,6 +321,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<Array> inputs;
     for (std::size_t i = 0; i < nrhs; ++i) inputs.push_back(MakeArray(in, 0));
+    if (in.ConsumeIntegralInRange(0, 7) == 0) {
+        static const char* const kNames[] = {"OnError", "onerror", "ONERROR ", "OnErr"};
+        static const char* const kValues[] = {"nan", "NaN", "error", "skip"};
+        inputs.push_back(mexhost::text(kNames[in.ConsumeIntegralInRange(0, 3)]));
+        if (in.ConsumeBool())
+            inputs.push_back(in.ConsumeBool() ? mexhost::text(kValues[in.ConsumeIntegralInRange(0, 3)])
+                                              : MakeArray(in, 0));
+    }
     std::vector<const mxArray*> pointers;
     for (const Array& a : inputs) pointers.push_back(a.get());
 
@@ -306,7 +339,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!out.thrown.empty()) {
             if (!throw_armed) Fail(name + ": the host threw " + out.thrown + " unasked");
         } else if (out.failed) {
-            if (!KnownMessage(out.message, e)) Fail(name + ": unknown message \"" + out.message + "\"");
+            if (!KnownMessage(expected::Of(out), e))
+                Fail(name + ": unknown message " + out.identifier + " \"" + out.message + "\"");
         } else {
             CheckResult(e, nlhs, inputs, out);
         }

@@ -5,13 +5,27 @@ function check_plugin(entry, args, expected)
   % each with its text: one input short and one more, two outputs, and each
   % input in turn of a wrong class, without elements, or (a numeric one)
   % sparse, where a sparse logical is refused for its class. Those texts
-  % name the plug-in and the parameter as the catalogue does.
+  % name the plug-in and the parameter as the catalogue does. And the option
+  % 'OnError': a plug-in that takes it gives with 'nan' what it gives
+  % without; any other refuses it, saying why.
   name = entry.name;
   f = str2func(name);
   n = numel(entry.inputs);
   clear ans
   f(args{:});
   expect_same(ans, cast(expected, entry.class), name);
+
+  if entry.on_error != takes_on_error(name)
+    error("%s: the catalogue says it takes 'OnError': %d", name, entry.on_error);
+  end
+  if takes_on_error(name)
+    clear ans
+    f(args{:}, "OnError", "nan");
+    expect_same(ans, cast(expected, entry.class), [name ", 'OnError', 'nan'"]);
+  else
+    expect_error(@() f(args{:}, "OnError", "nan"), name, expected_message("option not taken", name), ...
+                 [name ", 'OnError', 'nan'"]);
+  end
 
   counted = expected_message("inputs", name, n);
   if n > 0

@@ -126,9 +126,11 @@ function test_trailing_blanks_cut_from_char_rows_only()
   n2 = hyxgNEWIDNAME("N2");
   o2 = hyxgNEWIDNAME("O2");
   expect_same(hyxgIDNAME(["N2 "; "O2 "]), [n2 o2], "char matrix");
-  expect_error(@() hyxgIDNAME({"N2 "}), "hyxgIDNAME", library_text("hyxgIDNAME", 'unknown gas "N2 "'), "cell");
+  expect_error(@() hyxgIDNAME({"N2 "}), "hyxgIDNAME", ...
+    expected_message("library", library_text("hyxgIDNAME", 'unknown gas "N2 "')), "cell");
   % Blanks before or inside a row stay.
-  expect_error(@() hyxgIDNAME([" N2"; "O2 "]), "hyxgIDNAME", library_text("hyxgIDNAME", 'unknown gas " N2"'), ...
+  expect_error(@() hyxgIDNAME([" N2"; "O2 "]), "hyxgIDNAME", ...
+    expected_message("library", library_text("hyxgIDNAME", 'unknown gas " N2"')), ...
     "leading blank");
 end
 
@@ -138,8 +140,9 @@ function test_delete_stops_at_unknown_identifier()
   third = hyxgNEWIDNAME("O2");
   unknown = third + 1000;
   expect_error(@() hyxgDELETEGASID([first unknown third]), "hyxgDELETEGASID", ...
-    library_text("hyxgDELETEGASID", "unknown gas identifier %d", unknown));
-  expect_error(@() hyxgMMID(first), "hyxgMMID", library_text("hyxgMMID", "unknown gas identifier %d", first), ...
+    expected_message("library", library_text("hyxgDELETEGASID", "unknown gas identifier %d", unknown)));
+  expect_error(@() hyxgMMID(first), "hyxgMMID", ...
+    expected_message("library", library_text("hyxgMMID", "unknown gas identifier %d", first)), ...
     "first deleted");
   expect_same(hyxgMMID(third), molar_mass("O2"), "third kept");
   expect_same(hyxgDELETEGASID(third), int32(0), "gases left");
@@ -161,9 +164,11 @@ function test_gas_errors_pass_library_text()
     @() hyxgADDGASV(mix, n2, 0),    "hyxgADDGASV",   3, "is not positive"
     @() hyxgCVGST("H2", 300),       "hyxgCVGST",     'unknown gas "%s"', "H2"
     @() hyxgNEWIDNAME({"N2", "X"}), "hyxgNEWIDNAME", 'unknown gas "%s"', "X"
+    % A library text is no format: its % and \ reach the user as they are.
+    @() hyxgGCGS('100%s\n%d\\'),   "hyxgGCGS",      'unknown gas "%s"', '100%s\n%d\\'
   };
   for row = 1:rows(table)
     [call, name] = table{row, 1:2};
-    expect_error(call, name, library_text(name, table{row, 3:4}));
+    expect_error(call, name, expected_message("library", library_text(name, table{row, 3:4})));
   end
 end

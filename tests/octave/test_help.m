@@ -7,8 +7,9 @@ end
 % A quote is a text in double quotes of more than one word ("N2" is an
 % input, not a message). The plug-in is given the wrong calls that draw the
 % messages a help can quote, each call with one fault and refused before the
-% library is called: an input more, one short, two outputs, and each input
-% empty or, a text input, a number. As its help says, Octave puts the
+% library is called: an input more, one short, two outputs, each input
+% empty or, a text input, a number, and the option 'OnError' with a wrong
+% value. As its help says, Octave puts the
 % function's name before every message, and the help quotes them with or
 % without it.
 function test_quoted_messages_are_what_the_plugins_say()
@@ -20,7 +21,7 @@ function test_quoted_messages_are_what_the_plugins_say()
     n = numel(entry.inputs);
     args = repmat({1}, 1, n);
     args(strcmp(entry.types, "text")) = {"N2"};
-    calls = {@() f(args{:}, 1), @() call_outputs(2, f, args{:})};
+    calls = {@() f(args{:}, 1), @() call_outputs(2, f, args{:}), @() f(args{:}, "OnError", "skip")};
     if n > 0
       calls{end+1} = @() f(args{1:n - 1});
     end

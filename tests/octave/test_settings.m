@@ -124,7 +124,7 @@ end
 function test_settings_work_while_last_error_is_set()
   hyxSETTOLERANCE(4e-9);
   refusal = library_text("hyxTHERMCONDPTX", 2, "is not a finite number");
-  expect_error(@() hyxTHERMCONDPTX(0.1, NaN, 0), "hyxTHERMCONDPTX", refusal);
+  expect_error(@() hyxTHERMCONDPTX(0.1, NaN, 0), "hyxTHERMCONDPTX", expected_message("library", refusal));
   expect_same(hyxGETLASTERROR(), int32(1), "GETLASTERROR after a refusal");
   expect_same(hyxGETLASTERRORDESCRIPTIONW(), refusal, "description after a refusal");
 

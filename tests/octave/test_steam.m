@@ -93,7 +93,7 @@ end
 function test_property_set_passes_on_library_error()
   % Element 2 is refused; its text ends the call.
   expect_error(@() call_outputs(15, @hyxVUSHCVWDERPTPT, [1 -1 2], 300), "hyxVUSHCVWDERPTPT", ...
-    library_text("hyxVUSHCVWDERPTPT", 1, "is not a positive pressure"));
+    expected_message("library", library_text("hyxVUSHCVWDERPTPT", 1, "is not a positive pressure")));
 end
 
 % Every numeric class reaches a double parameter as the double of equal
@@ -172,5 +172,5 @@ function test_library_error_ends_the_call()
   % Element 3 of the second input is NaN; element 4 has a bad pressure, which
   % is never reached.
   expect_error(@() hyxTHERMCONDPTX([1 1 1 -1 1], [300 310 NaN 330 340], 0), "hyxTHERMCONDPTX", ...
-    library_text("hyxTHERMCONDPTX", 2, "is not a finite number"));
+    expected_message("library", library_text("hyxTHERMCONDPTX", 2, "is not a finite number")));
 end

@@ -72,14 +72,14 @@ struct Allocations {
 // One call of g's driver, as a plug-in's entry makes it, inside a call of
 // mexhost; around(run) makes the driver's call, with what it wants around it.
 template <class Around>
-bool RunDriver(const hyx::Gateway& g, int nlhs, const std::vector<Array>& inputs, hyx::ErrorText& error,
+bool RunDriver(const hyx::Gateway& g, int nlhs, const std::vector<Array>& inputs, hyx::Ending& ending,
                Around around) {
     std::vector<const mxArray*> prhs = Pointers(inputs);
     std::vector<mxArray*> plhs(static_cast<std::size_t>(std::max(nlhs, 1)));
     bool ok = false;
     mexhost::as_call([&] {
         around([&] {
-            ok = hyx::Serve(g, hyx::MexCall{nlhs, plhs.data(), static_cast<int>(prhs.size()), prhs.data()}, error);
+            ok = hyx::Serve(g, hyx::MexCall{nlhs, plhs.data(), static_cast<int>(prhs.size()), prhs.data()}, ending);
         });
     });
     return ok;
@@ -88,8 +88,8 @@ bool RunDriver(const hyx::Gateway& g, int nlhs, const std::vector<Array>& inputs
 // What one successful call of g's driver allocates.
 Allocations CallDriver(const hyx::Gateway& g, int nlhs, const std::vector<Array>& inputs) {
     Allocations a{};
-    hyx::ErrorText error;
-    const bool ok = RunDriver(g, nlhs, inputs, error, [&](auto run) {
+    hyx::Ending ending;
+    const bool ok = RunDriver(g, nlhs, inputs, ending, [&](auto run) {
         const auto blocks = static_cast<long>(mexhost::live_blocks());
         news = 0;
         counting = true;
@@ -98,7 +98,7 @@ Allocations CallDriver(const hyx::Gateway& g, int nlhs, const std::vector<Array>
         a.news = news;
         a.blocks_kept = static_cast<long>(mexhost::live_blocks()) - blocks;
     });
-    EXPECT_TRUE(ok) << error.text;
+    EXPECT_TRUE(ok) << ending.error.text;
     a.callocs = mexhost::calls_in_last_call(mexhost::Api::Calloc);
     return a;
 }
@@ -113,6 +113,15 @@ struct Case {
 
 Array Doubles(std::size_t n, double from) {
     return mexhost::numeric(mxDOUBLE_CLASS, {1, n}, std::vector<double>(n, from));
+}
+
+// Pressures of which one in ten, the first of each ten, is refused: a call
+// of one element has its failure too, so that what the library may allocate
+// for the text of the first is the same at 1 and at 50 elements.
+Array OneInTenRefused(std::size_t n) {
+    std::vector<double> p(n, 1);
+    for (std::size_t k = 0; k < n; k += 10) p[k] = -1;
+    return mexhost::numeric(mxDOUBLE_CLASS, {1, n}, p);
 }
 
 TEST(Allocations, NoneForNumericInputsAFixedNumberOfBlocksPerTextInput) {
@@ -133,6 +142,14 @@ TEST(Allocations, NoneForNumericInputsAFixedNumberOfBlocksPerTextInput) {
              return Inputs(mexhost::numeric(mxINT32_CLASS, {1, n}, std::vector<double>(n, nitrogen)));
          },
          0},
+        // The option's name and value are texts: a char row each, two
+        // blocks each, whatever the elements; a failed element takes none.
+        {"doubles with 'OnError', 'nan', one element in ten refused", &kThermCond, 1,
+         [](std::size_t n) {
+             return Inputs(OneInTenRefused(n), Doubles(n, 300), Doubles(n, 0), mexhost::text("OnError"),
+                           mexhost::text("nan"));
+         },
+         4},
         {"property set, every output", &kPropertySet, kAllOutputs,
          [](std::size_t n) { return Inputs(Doubles(n, 1), Doubles(n, 300)); }, 0},
         {"property set, no output", &kPropertySet, 0,
@@ -181,6 +198,11 @@ TEST(Allocations, OwnAllocationFailingEndsTheCallWithOutOfMemory) {
         std::function<std::vector<Array>()> inputs;
     } cases[] = {
         {&kThermCond, 1, [] { return Inputs(Doubles(3, 1), mexhost::scalar(300), Doubles(3, 0)); }},
+        {&kThermCond, 1,
+         [] {
+             return Inputs(Doubles(3, 1), mexhost::scalar(300), Doubles(3, 0), mexhost::text("OnError"),
+                           mexhost::text("nan"));
+         }},
         {&kPropertySet, kAllOutputs, [] { return Inputs(Doubles(2, 1), Doubles(2, 300)); }},
         {&kGasConstant, 1, [] { return Inputs(mexhost::char_rows({"N2", "O2"})); }},
         {&kGasConstant, 1,
@@ -188,14 +210,14 @@ TEST(Allocations, OwnAllocationFailingEndsTheCallWithOutOfMemory) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gateway->name);
-        const std::string message = expected::OutOfMemory(*c.gateway);
+        const expected::Error message = expected::OutOfMemory(*c.gateway);
         bool succeeded = false;
         for (long k = 1; k <= 20 && !succeeded; ++k) {
             SCOPED_TRACE(k);
-            hyx::ErrorText error;
+            hyx::Ending ending;
             zorhyx6_test_reset();
             zorhyx6_test_journal(1);
-            succeeded = RunDriver(*c.gateway, c.nlhs, c.inputs(), error, [&](auto run) {
+            succeeded = RunDriver(*c.gateway, c.nlhs, c.inputs(), ending, [&](auto run) {
                 fail_nothrow_at = k;
                 run();
             });
@@ -206,7 +228,7 @@ TEST(Allocations, OwnAllocationFailingEndsTheCallWithOutOfMemory) {
                 EXPECT_TRUE(every_one_failed_once) << "the call succeeded with an allocation failed";
                 EXPECT_GT(k, 1) << "the call takes nothing of its own";
             } else {
-                EXPECT_EQ(error.text, message);
+                EXPECT_EQ((expected::Error{ending.error.id, ending.error.text}), message);
                 EXPECT_EQ(zorhyx6_test_journal_size(), 0) << "the library was called";
             }
         }

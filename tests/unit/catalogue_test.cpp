@@ -165,7 +165,7 @@ private:
 TEST_P(Catalogue, InputCountMessage) {
     std::vector<Array> inputs = ValidInputs();
     inputs.push_back(mexhost::scalar(1));
-    EXPECT_EQ(CallPlugin(Tested(), 1, Pointers(inputs)).message, expected::InputCount(Tested()));
+    EXPECT_EQ(expected::Of(CallPlugin(Tested(), 1, Pointers(inputs))), expected::InputCount(Tested()));
 }
 
 TEST_P(Catalogue, EachInputRefusesAWrongClassByPositionAndName) {
@@ -174,9 +174,9 @@ TEST_P(Catalogue, EachInputRefusesAWrongClassByPositionAndName) {
         SCOPED_TRACE(e.inputs[i].name);
         std::vector<Array> inputs = ValidInputs();
         inputs[i] = mexhost::logicals({1, 1});
-        const std::string message =
+        const expected::Error message =
             e.inputs[i].type == Type::Text ? expected::kNotCharsOrCells : expected::NumericClass(e, i + 1);
-        EXPECT_EQ(CallPlugin(e, Outputs(), Pointers(inputs)).message, message);
+        EXPECT_EQ(expected::Of(CallPlugin(e, Outputs(), Pointers(inputs))), message);
     }
     EXPECT_TRUE(Journal().empty());
 }
@@ -219,10 +219,45 @@ TEST_P(Catalogue, CallsItsExportWithItsArgumentsAndChecksAsTold) {
     EXPECT_EQ(ExportsCalled(), expected);
 }
 
+// Every plug-in answers the option 'OnError': one that takes it gives with
+// 'nan' or 'error' what it gives without, with the same library calls and no
+// warning; any other refuses it, saying why, before the library.
+TEST_P(Catalogue, AnswersTheOnErrorOption) {
+    const Entry& e = Tested();
+    EXPECT_EQ(e.on_error == catalogue::OnError::Taken, expected::TakesOnError(e));
+    hyxgNEWIDNAME("N2");
+    hyxgNEWIDNAME("O2");
+    const std::vector<Array> inputs = ValidInputs();
+    zorhyx6_test_journal(1);
+    const Outcome plain = CallPlugin(e, Outputs(), Pointers(inputs));
+    const std::vector<int> calls = ExportsCalled();
+    for (const char* value : {"nan", "ERROR"}) {
+        SCOPED_TRACE(value);
+        std::vector<Array> with = ValidInputs();
+        with.push_back(mexhost::text("OnError"));
+        with.push_back(mexhost::text(value));
+        zorhyx6_test_journal(1);
+        const Outcome out = CallPlugin(e, Outputs(), Pointers(with));
+        if (!expected::TakesOnError(e)) {
+            EXPECT_EQ(expected::Of(out), expected::OptionNotTaken(e));
+            EXPECT_TRUE(Journal().empty());
+            continue;
+        }
+        ASSERT_FALSE(out.failed) << out.message;
+        EXPECT_TRUE(out.warnings.empty());
+        EXPECT_EQ(ExportsCalled(), calls);
+        ASSERT_EQ(out.outputs.size(), plain.outputs.size());
+        for (std::size_t j = 0; j < out.outputs.size(); ++j) {
+            EXPECT_EQ(mexhost::dims_of(out.outputs[j].get()), mexhost::dims_of(plain.outputs[j].get()));
+            EXPECT_EQ(Values(out.outputs[j].get()), Values(plain.outputs[j].get()));
+        }
+    }
+}
+
 TEST_P(Catalogue, OutputMessage) {
     const std::vector<Array> inputs = ValidInputs();
     mexhost::fail_nth(Tested().result == Type::Text ? mexhost::Api::CreateString : mexhost::Api::CreateNumericArray, 1);
-    EXPECT_EQ(CallPlugin(Tested(), Outputs(), Pointers(inputs)).message, expected::OutputMatrix(Tested()));
+    EXPECT_EQ(expected::Of(CallPlugin(Tested(), Outputs(), Pointers(inputs))), expected::OutputMatrix(Tested()));
 }
 
 // The library's function of a number, found as MATLAB's loader finds it for a

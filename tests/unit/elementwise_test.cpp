@@ -73,8 +73,15 @@ TEST_F(Elementwise, StopsWithTheLibraryTextAtTheFailingElement) {
     ASSERT_TRUE(out.failed);
     EXPECT_EQ(CallsOf(kThermCond).size(), 3u);
     EXPECT_EQ(CallsOf(kLastErrorText).size(), 1u);
-    EXPECT_EQ(out.message, LibraryText());
+    EXPECT_EQ(expected::Of(out), expected::Library(LibraryText()));
     EXPECT_TRUE(out.misuse.empty()) << out.misuse;
+}
+
+// The library's text is no format: a % or \ in it reaches the user as it is.
+TEST_F(Elementwise, ALibraryTextWithPercentAndBackslashReachesTheUserUnchanged) {
+    const Array gas = mexhost::text("100%s\\n%d\\");
+    Outcome out = CallPlugin(catalogue::hyxgGCGS, 1, {gas.get()});
+    EXPECT_EQ(expected::Of(out), expected::Library("ZORHYX6 hyxgGCGS: unknown gas \"100%s\\n%d\\\"."));
 }
 
 // MATLAB shows no error for a missing text: the call must still fail.
@@ -83,7 +90,7 @@ TEST_F(Elementwise, ALibraryErrorWithoutATextEndsTheCallWithItsCode) {
     const Array p = mexhost::scalar(1), t = mexhost::row({1, kNaN, 3}), x = mexhost::scalar(0);
     Outcome out = CallPlugin(kThermCond, 1, {p.get(), t.get(), x.get()});
     ASSERT_TRUE(out.failed);
-    EXPECT_EQ(out.message, expected::LibraryWithoutText(kThermCond, 1));  // 1: not a finite number
+    EXPECT_EQ(expected::Of(out), expected::LibraryWithoutText(kThermCond, 1));  // 1: not a finite number
 }
 
 TEST_F(Elementwise, WithoutTheCheckStoresEveryResultAndNeverReadsTheError) {
@@ -157,7 +164,7 @@ struct RefusalCase {
     const catalogue::Entry& plugin;
     int nlhs;
     std::vector<Array> inputs;
-    std::string message;
+    expected::Error message;
 };
 
 // Every refusal of the gateway itself, before any library call.
@@ -201,7 +208,7 @@ TEST_F(Elementwise, RefusesBadCallsWithItsMessagesBeforeCallingTheLibrary) {
         zorhyx6_test_journal(1);
         Outcome out = CallPlugin(c.plugin, c.nlhs, Pointers(c.inputs));
         EXPECT_TRUE(out.failed);
-        EXPECT_EQ(out.message, c.message);
+        EXPECT_EQ(expected::Of(out), c.message);
         EXPECT_TRUE(Journal().empty());
         EXPECT_TRUE(out.misuse.empty()) << out.misuse;
     }
@@ -211,12 +218,12 @@ TEST_F(Elementwise, ReportsAnOutputItCouldNotCreate) {
     const Array p = mexhost::scalar(1), t = mexhost::scalar(2), x = mexhost::scalar(3);
     mexhost::fail_nth(mexhost::Api::CreateNumericArray, 1);
     Outcome out = CallPlugin(kThermCond, 1, {p.get(), t.get(), x.get()});
-    EXPECT_EQ(out.message, expected::OutputMatrix(kThermCond));
+    EXPECT_EQ(expected::Of(out), expected::OutputMatrix(kThermCond));
 
     const catalogue::Entry& long_result = catalogue::hyxWATERSTATEAREAPH;
     mexhost::fail_nth(mexhost::Api::CreateNumericArray, 1);
     out = CallPlugin(long_result, 1, {p.get(), t.get()});
-    EXPECT_EQ(out.message, expected::OutputMatrix(long_result));
+    EXPECT_EQ(expected::Of(out), expected::OutputMatrix(long_result));
     EXPECT_TRUE(Journal().empty());
 }
 

@@ -249,6 +249,8 @@ TEST(Calloc, ZeroedUniqueForZeroBytesAndNullOnOverflow) {
 
 TEST(MexErrMsgTxt, AbortsOutsideACall) {
     EXPECT_DEATH(mexErrMsgTxt("no call"), "outside a plug-in call: no call");
+    EXPECT_DEATH(mexErrMsgIdAndTxt("a:b", "no %s", "call"), "outside a plug-in call: no %s");
+    EXPECT_DEATH(mexWarnMsgIdAndTxt("a:b", "no call"), "outside a plug-in call: no call");
 }
 
 TEST(Plugin, LoadFailureNamesThePath) {
@@ -333,6 +335,51 @@ TEST_F(ProbeTest, FailedCallReleasesEverythingIncludingOutputs) {
     Outcome next = run("return-all");
     EXPECT_FALSE(next.failed);
     EXPECT_EQ(next.message, "");
+}
+
+// The message is the format applied to its arguments, as printf does; the
+// identifier must have MATLAB's form, or the host reports a misuse, while the
+// call still ends with the message.
+TEST_F(ProbeTest, ErrorsAndWarningsWithIdentifiers) {
+    struct Case {
+        const char* id;
+        bool valid;
+    } cases[] = {
+        {"a:b", true},           {"hyx:inputCount", true}, {"A1_b:c_2:d3", true}, {"", false},
+        {"nocolon", false},      {":b", false},            {"a:", false},         {"a::b", false},
+        {"1a:b", false},         {"a:_b", false},          {"a-b:c", false},      {"a:b c", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("identifier '") + c.id + "'");
+        Array id = text(c.id);
+        Outcome failed = run("error-id", 1, {id.get()});
+        EXPECT_TRUE(failed.failed);
+        EXPECT_EQ(failed.message, "formatted: 42% and a \\ kept");
+        EXPECT_EQ(failed.identifier, c.id);
+        EXPECT_EQ(failed.misuse.find("mexErrMsgIdAndTxt: identifier") != std::string::npos, !c.valid) << failed.misuse;
+
+        Outcome warned = run("warn-id", 1, {id.get()});
+        EXPECT_FALSE(warned.failed) << warned.message;
+        ASSERT_EQ(warned.warnings.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(warned.warnings[k].identifier, c.id);
+            EXPECT_EQ(warned.warnings[k].message, "warning " + std::to_string(k + 1) + " of two");
+        }
+        EXPECT_EQ(warned.misuse.find("mexWarnMsgIdAndTxt: identifier") != std::string::npos, !c.valid)
+            << warned.misuse;
+    }
+
+    // A failed call keeps its warnings; the next call starts without any,
+    // and an error of mexErrMsgTxt has no identifier.
+    Outcome both = run("warn-then-fail");
+    EXPECT_EQ(both.identifier, "probe:failed");
+    EXPECT_EQ(both.message, "after the warning");
+    ASSERT_EQ(both.warnings.size(), 1u);
+    EXPECT_EQ(both.warnings[0].identifier, "probe:warned");
+    EXPECT_EQ(both.misuse, "");
+    Outcome plain = run("litter-and-fail");
+    EXPECT_EQ(plain.identifier, "");
+    EXPECT_TRUE(plain.warnings.empty());
 }
 
 TEST_F(ProbeTest, WhatThePluginFreesItselfIsNotFreedAgain) {

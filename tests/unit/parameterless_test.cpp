@@ -17,21 +17,21 @@ TEST_F(Parameterless, RefusesInputsThenExtraOutputs) {
     const Array empty = mexhost::row({});
     for (int nlhs : {0, 1, 2}) {
         SCOPED_TRACE(nlhs);
-        EXPECT_EQ(CallPlugin(kTolerance, nlhs, {empty.get()}).message, expected::InputCount(kTolerance));
+        EXPECT_EQ(expected::Of(CallPlugin(kTolerance, nlhs, {empty.get()})), expected::InputCount(kTolerance));
     }
-    EXPECT_EQ(CallPlugin(kTolerance, 2, {}).message, expected::OutputCount(kTolerance));
-    EXPECT_EQ(CallPlugin(kDescription, 0, {empty.get()}).message, expected::InputCount(kDescription));
-    EXPECT_EQ(CallPlugin(kDescription, 2, {}).message, expected::OutputCount(kDescription));
+    EXPECT_EQ(expected::Of(CallPlugin(kTolerance, 2, {})), expected::OutputCount(kTolerance));
+    EXPECT_EQ(expected::Of(CallPlugin(kDescription, 0, {empty.get()})), expected::InputCount(kDescription));
+    EXPECT_EQ(expected::Of(CallPlugin(kDescription, 2, {})), expected::OutputCount(kDescription));
     EXPECT_TRUE(Journal().empty());
 }
 
 TEST_F(Parameterless, ReportsAResultItCouldNotCreate) {
     mexhost::fail_nth(mexhost::Api::CreateNumericArray, 1);
-    EXPECT_EQ(CallPlugin(kTolerance, 1, {}).message, expected::OutputMatrix(kTolerance));
+    EXPECT_EQ(expected::Of(CallPlugin(kTolerance, 1, {})), expected::OutputMatrix(kTolerance));
     mexhost::fail_nth(mexhost::Api::CreateNumericArray, 1);
-    EXPECT_EQ(CallPlugin(catalogue::hyxgNEWID, 1, {}).message, expected::OutputMatrix(catalogue::hyxgNEWID));
+    EXPECT_EQ(expected::Of(CallPlugin(catalogue::hyxgNEWID, 1, {})), expected::OutputMatrix(catalogue::hyxgNEWID));
     mexhost::fail_nth(mexhost::Api::CreateString, 1);
-    EXPECT_EQ(CallPlugin(kDescription, 1, {}).message, expected::OutputMatrix(kDescription));
+    EXPECT_EQ(expected::Of(CallPlugin(kDescription, 1, {})), expected::OutputMatrix(kDescription));
 }
 
 TEST_F(Parameterless, ReturnsOneByOneAlsoWithoutOutputs) {
@@ -87,13 +87,13 @@ TEST_F(Parameterless, CheckedCallsStopWithTheLibraryTextAndKeepTheirEffect) {
     EXPECT_EQ(ExportsCalled(), (std::vector<int>{catalogue::hyxgNEWIDNAME.number, delete_gases.number,
                                                  catalogue::hyxGETLASTERROR.number,
                                                  catalogue::hyxGETLASTERRORTEXT.number}));
-    EXPECT_EQ(out.message, LibraryText());
+    EXPECT_EQ(expected::Of(out), expected::Library(LibraryText()));
     EXPECT_EQ(hyxgIDNAME("N2"), 0);  // deleted all the same
 
     zorhyx6_test_fail_next(catalogue::hyxgNEWID.number);
     out = CallPlugin(catalogue::hyxgNEWID, 1, {});
     EXPECT_TRUE(out.failed);
-    EXPECT_EQ(out.message, LibraryText());
+    EXPECT_EQ(expected::Of(out), expected::Library(LibraryText()));
 }
 
 }  // namespace

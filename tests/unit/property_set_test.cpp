@@ -64,24 +64,24 @@ TEST_F(PropertySet, RefusesOtherOutputCounts) {
     for (int nlhs : {1, 2, kAllOutputs - 1, kAllOutputs + 1}) {
         SCOPED_TRACE(nlhs);
         Outcome out = CallPlugin(kPT, nlhs, {p.get(), t.get()});
-        EXPECT_EQ(out.message, expected::OutputCount(kPT));
+        EXPECT_EQ(expected::Of(out), expected::OutputCount(kPT));
     }
-    EXPECT_EQ(CallPlugin(kSST, kAllOutputs, {p.get(), t.get()}).message, expected::InputCount(kSST));
-    EXPECT_EQ(CallPlugin(kPT, kAllOutputs, {p.get(), mexhost::logicals({1, 1}).get()}).message,
+    EXPECT_EQ(expected::Of(CallPlugin(kSST, kAllOutputs, {p.get(), t.get()})), expected::InputCount(kSST));
+    EXPECT_EQ(expected::Of(CallPlugin(kPT, kAllOutputs, {p.get(), mexhost::logicals({1, 1}).get()})),
               expected::NumericClass(kPT, 2));
-    EXPECT_EQ(CallPlugin(kSST, 0, {mexhost::row({}).get()}).message, expected::ZeroSize(kSST));
+    EXPECT_EQ(expected::Of(CallPlugin(kSST, 0, {mexhost::row({}).get()})), expected::ZeroSize(kSST));
     EXPECT_TRUE(Journal().empty());
 }
 
 TEST_F(PropertySet, NamesTheOutputItCouldNotCreate) {
     const Array t = mexhost::scalar(2);
     mexhost::fail_nth(mexhost::Api::CreateNumericArray, 1);
-    EXPECT_EQ(CallPlugin(kSST, kAllOutputs, {t.get()}).message, expected::OutputMatrix(kSST));
+    EXPECT_EQ(expected::Of(CallPlugin(kSST, kAllOutputs, {t.get()})), expected::OutputMatrix(kSST));
     for (int j = 1; j < kAllOutputs; ++j) {
         SCOPED_TRACE(j);
         mexhost::fail_nth(mexhost::Api::CreateNumericArray, j + 1);
         Outcome out = CallPlugin(kSST, kAllOutputs, {t.get()});
-        EXPECT_EQ(out.message, expected::OutputParameter(kSST, static_cast<std::size_t>(j)));
+        EXPECT_EQ(expected::Of(out), expected::OutputParameter(kSST, static_cast<std::size_t>(j)));
         EXPECT_EQ(mexhost::calls_in_last_call(mexhost::Api::CreateNumericArray), j + 1);  // none after it
     }
     EXPECT_TRUE(Journal().empty());
@@ -92,7 +92,7 @@ TEST_F(PropertySet, StopsWithTheLibraryText) {
     Outcome out = CallPlugin(kPT, kAllOutputs, {p.get(), t.get()});
     EXPECT_TRUE(out.failed);
     EXPECT_EQ(CallsOf(kPT).size(), 2u);
-    EXPECT_EQ(out.message, LibraryText());
+    EXPECT_EQ(expected::Of(out), expected::Library(LibraryText()));
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(StringArrays, GiveWhatTheirCellFormsGive) {
         const Outcome& got = string_form.outcome;
         EXPECT_EQ(want.failed, !c.succeeds) << want.message;
         ASSERT_EQ(got.failed, want.failed) << got.message << " / " << want.message;
-        EXPECT_EQ(got.message, want.message);
+        EXPECT_EQ(expected::Of(got), expected::Of(want));
         if (!want.failed) {
             const mxArray* result = got.outputs.at(0).get();
             EXPECT_EQ(mxGetClassID(result), mxGetClassID(want.outputs.at(0).get()));
@@ -119,16 +119,16 @@ TEST_F(StringArrays, AMissingStringEndsTheCallWithTheHostsMessageInInputOrder) {
         const char* what;
         const catalogue::Entry& plugin;
         std::vector<Array> inputs;
-        std::string message;
+        expected::Error message;
     } cases[] = {
         {"one text input", catalogue::hyxgGCGS, Inputs(mexhost::strings({1, 3}, with_missing)),
-         expected::kHostMissingString},
+         expected::kMissingString},
         {"the second of two", catalogue::hyxgVFGSGS,
-         Inputs(mexhost::text("N2"), mexhost::strings({3, 1}, with_missing)), expected::kHostMissingString},
+         Inputs(mexhost::text("N2"), mexhost::strings({3, 1}, with_missing)), expected::kMissingString},
         {"before a later input's class", catalogue::hyxgCVGST,
-         Inputs(mexhost::strings({1, 3}, with_missing), mexhost::logicals({1, 1})), expected::kHostMissingString},
+         Inputs(mexhost::strings({1, 3}, with_missing), mexhost::logicals({1, 1})), expected::kMissingString},
         {"before a later input's emptiness", catalogue::hyxgVFGSGS,
-         Inputs(mexhost::cells({0, 0}, {}), mexhost::strings({1, 1}, {std::nullopt})), expected::kHostMissingString},
+         Inputs(mexhost::cells({0, 0}, {}), mexhost::strings({1, 1}, {std::nullopt})), expected::kMissingString},
         {"after an earlier cell's refusal", catalogue::hyxgVFGSGS,
          Inputs(mexhost::cells({1, 1}, Inputs(mexhost::scalar(1))), mexhost::strings({1, 3}, with_missing)),
          expected::kCellNotText},
@@ -137,7 +137,7 @@ TEST_F(StringArrays, AMissingStringEndsTheCallWithTheHostsMessageInInputOrder) {
         SCOPED_TRACE(c.what);
         const Seen seen = Call(c.plugin, c.inputs);
         EXPECT_TRUE(seen.outcome.failed);
-        EXPECT_EQ(seen.outcome.message, c.message);
+        EXPECT_EQ(expected::Of(seen.outcome), c.message);
         EXPECT_TRUE(seen.calls.empty()) << "the library was called";
         ExpectLeftNothing(seen);
     }
@@ -148,7 +148,7 @@ TEST_F(StringArrays, EveryOtherInputKeepsItsMessage) {
     struct Case {
         const char* what;
         std::vector<Array> inputs;
-        std::string message;
+        expected::Error message;
     } cases[] = {
         {"a string for a number", Inputs(mexhost::string_scalar("N2"), mexhost::string_scalar("300")),
          expected::NumericClass(text_number, 2)},
@@ -162,7 +162,7 @@ TEST_F(StringArrays, EveryOtherInputKeepsItsMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Seen seen = Call(text_number, c.inputs);
-        EXPECT_EQ(seen.outcome.message, c.message);
+        EXPECT_EQ(expected::Of(seen.outcome), c.message);
         ExpectLeftNothing(seen);
     }
 }

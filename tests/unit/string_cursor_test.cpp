@@ -15,7 +15,7 @@ using mexhost::Dims;
 struct Walk {
     std::vector<std::string> texts;  // GetValue at each element
     Dims dims;
-    std::string failure;              // the message, if construction or a step failed
+    expected::Error failure;          // the message, if construction or a step failed
     long blocks_kept = 0;             // mxCalloc blocks still held, within the call, once the cursor is gone
 };
 
@@ -30,7 +30,7 @@ Walk WalkText(const mxArray* input) {
             walk.dims.assign(d, d + cursor.GetNumberOfDimensions());
             for (std::size_t k = 0; k < cursor.GetCount(); ++k, cursor.Next()) walk.texts.push_back(cursor.GetValue());
         } catch (const hyx::Failure& f) {
-            walk.failure = f.Text();
+            walk.failure = {f.Id(), f.Text()};
         }
         walk.blocks_kept = static_cast<long>(mexhost::live_blocks()) - blocks;
     });
@@ -71,7 +71,7 @@ TEST(StringCursor, SplitsCharMatricesIntoRowsAndTakesCellsAsTheyStand) {
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.what);
         const Walk walk = WalkText(c.input.get());
-        EXPECT_EQ(walk.failure, "");
+        EXPECT_EQ(walk.failure, expected::Error{});
         EXPECT_EQ(walk.texts, c.texts);
         EXPECT_EQ(walk.dims, c.dims);
         EXPECT_EQ(walk.blocks_kept, 0);
@@ -127,7 +127,7 @@ TEST(StringCursor, RefusesWhatIsNotText) {
     struct Refusal {
         const char* what;
         Array input;
-        const char* message;
+        expected::Error message;
     } cases[] = {
         {"number", mexhost::scalar(5), expected::kNotCharsOrCells},
         {"logical", mexhost::logicals({1, 1}), expected::kNotCharsOrCells},
@@ -150,12 +150,12 @@ TEST(StringCursor, RefusesWhatIsNotText) {
         try {
             CZORConvert2StringFromChar{number.get()};
         } catch (const hyx::Failure& f) {
-            EXPECT_STREQ(f.Text(), expected::kNotChars);
+            EXPECT_EQ((expected::Error{f.Id(), f.Text()}), expected::kNotChars);
         }
         try {
             CZORConvert2StringFromCell{number.get()};
         } catch (const hyx::Failure& f) {
-            EXPECT_STREQ(f.Text(), expected::kNotCells);
+            EXPECT_EQ((expected::Error{f.Id(), f.Text()}), expected::kNotCells);
         }
     });
 }
@@ -175,7 +175,7 @@ TEST(StringCursor, ReportsTheHostFailingItAtEveryStep) {
         const mxArray* input;
         Api api;
         int k;
-        const char* message;
+        expected::Error message;
     } faults[] = {
         {"the matrix's characters", rows.get(), Api::Calloc, 1, expected::kNoMemory},
         {"the rows' block", rows.get(), Api::Calloc, 2, expected::kNoMemory},
@@ -236,12 +236,12 @@ TEST_F(TextInputs, RefusesTextInputsWithoutElementsAfterEveryClass) {
     const Array t = mexhost::scalar(300);
     const catalogue::Entry& text_number = catalogue::hyxgCVGST;
     const catalogue::Entry& two_texts = catalogue::hyxgVFGSGS;
-    EXPECT_EQ(CallPlugin(text_number, 1, {none.get(), mexhost::logicals({1, 1}).get()}).message,
+    EXPECT_EQ(expected::Of(CallPlugin(text_number, 1, {none.get(), mexhost::logicals({1, 1}).get()})),
               expected::NumericClass(text_number, 2));
-    EXPECT_EQ(CallPlugin(text_number, 1, {none.get(), t.get()}).message, expected::TextInput(text_number, 1));
-    EXPECT_EQ(CallPlugin(two_texts, 1, {mexhost::text("N2").get(), rowless.get()}).message,
+    EXPECT_EQ(expected::Of(CallPlugin(text_number, 1, {none.get(), t.get()})), expected::TextInput(text_number, 1));
+    EXPECT_EQ(expected::Of(CallPlugin(two_texts, 1, {mexhost::text("N2").get(), rowless.get()})),
               expected::TextInput(two_texts, 2));
-    EXPECT_EQ(CallPlugin(text_number, 1, {mexhost::text("N2").get(), mexhost::row({}).get()}).message,
+    EXPECT_EQ(expected::Of(CallPlugin(text_number, 1, {mexhost::text("N2").get(), mexhost::row({}).get()})),
               expected::ZeroSize(text_number));
     EXPECT_TRUE(Journal().empty());
 }
@@ -253,13 +253,13 @@ TEST_F(TextInputs, ATextThatCannotBeTakenEndsTheCallBeforeTheLibrary) {
     const struct {
         Api api;
         int k;
-        const char* message;
+        expected::Error message;
     } faults[] = {{Api::Calloc, 2, expected::kNoMemory}, {Api::GetString, 3, expected::kGetStringFailed}};
     for (const auto& f : faults) {
         zorhyx6_test_journal(1);
         mexhost::fail_nth(f.api, f.k);
         Outcome out = CallPlugin(catalogue::hyxgGCGS, 1, {gases.get()});
-        EXPECT_EQ(out.message, f.message);
+        EXPECT_EQ(expected::Of(out), f.message);
         EXPECT_TRUE(Journal().empty());
         EXPECT_TRUE(out.misuse.empty()) << out.misuse;
     }
@@ -284,7 +284,7 @@ TEST_F(TextInputs, DeletingStopsAtTheUnknownIdentifierAndKeepsWhatWasDone) {
     Outcome out = CallPlugin(catalogue::hyxgDELETEGASID, 1, {ids.get()});
     EXPECT_TRUE(out.failed);
     EXPECT_EQ(CallsOf(catalogue::hyxgDELETEGASID).size(), 2u);
-    EXPECT_EQ(out.message, LibraryText());
+    EXPECT_EQ(expected::Of(out), expected::Library(LibraryText()));
     hyxgMMID(first);
     EXPECT_EQ(hyxGETLASTERROR(), 4);  // unknown: deleted
     hyxgMMID(third);

@@ -36,9 +36,12 @@ inline mexhost::Plugin& LoadedPlugin(const catalogue::Entry& plugin) {
     return *file;
 }
 
-// One MATLAB call of the plug-in.
+// One MATLAB call of the plug-in. A plug-in never misuses the host: an
+// error identifier of the wrong form, say, fails the test that made the call.
 inline Outcome CallPlugin(const catalogue::Entry& plugin, int nlhs, const std::vector<const mxArray*>& inputs) {
-    return LoadedPlugin(plugin).call(nlhs, inputs);
+    Outcome out = LoadedPlugin(plugin).call(nlhs, inputs);
+    if (!out.misuse.empty()) ADD_FAILURE() << plugin.name << " misused the host: " << out.misuse;
+    return out;
 }
 
 // The elements of a real numeric array, as doubles, in storage order.

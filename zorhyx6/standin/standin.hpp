@@ -40,9 +40,18 @@ constexpr unsigned pressure_mask(const Export& e) {
 
 // ---- Error protocol ---------------------------------------------------------
 
+// The last error code and its text. A refused argument's text is made only
+// when it is read, from the export, the argument and what is wrong with it:
+// a refusal then costs about what a call that succeeds costs, as a caller
+// that goes on after failed elements reads only the first text.
 struct LastError {
     ZORLONG code = 0;
     std::string text;
+    const Export* refused = nullptr;  // an argument's refusal whose text is not made yet
+    int argument = 0;
+    const char* what = nullptr;
+    // The text, made now if it is pending.
+    const std::string& Text();
 };
 extern LastError last_error;
 
@@ -50,6 +59,7 @@ extern LastError last_error;
 inline void succeed() {
     last_error.code = 0;
     last_error.text.clear();
+    last_error.refused = nullptr;
 }
 
 // Sets code and "ZORHYX6 <name>: <what>."

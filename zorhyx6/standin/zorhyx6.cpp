@@ -26,10 +26,23 @@ std::string number_text(double value) {
 void refuse(const Export& e, ZORLONG code, const std::string& what) {
     last_error.code = code;
     last_error.text = std::string("ZORHYX6 ") + e.name + ": " + what + ".";
+    last_error.refused = nullptr;
 }
 
 void refuse_argument(const Export& e, int k, ZORLONG code, const char* what) {
-    refuse(e, code, "argument #" + std::to_string(k + 1) + " (" + e.inputs[k].name + ") " + what);
+    last_error.code = code;
+    last_error.refused = &e;
+    last_error.argument = k;
+    last_error.what = what;
+}
+
+const std::string& LastError::Text() {
+    if (refused) {
+        text = std::string("ZORHYX6 ") + refused->name + ": argument #" + std::to_string(argument + 1) + " (" +
+               refused->inputs[argument].name + ") " + what + ".";
+        refused = nullptr;
+    }
+    return text;
 }
 
 // ---- Journal and injected failures ------------------------------------------
@@ -211,6 +224,7 @@ ZORLONG hyxSETLASTERROR(ZORLONG code) {
     const Entered entered = enter(catalogue::hyxSETLASTERROR, code);
     const ZORLONG previous = last_error.code;
     last_error.code = code;
+    last_error.refused = nullptr;
     if (code == 0)
         last_error.text.clear();
     else
@@ -228,14 +242,14 @@ const char* hyxGETLASTERRORTEXT(void) {
     Entered entered = enter(catalogue::hyxGETLASTERRORTEXT);
     entered.now();
     if (error_text_null) return nullptr;
-    return last_error.text.c_str();
+    return last_error.Text().c_str();
 }
 
 const char* hyxGETLASTERRORDESCRIPTIONW(void) {
     Entered entered = enter(catalogue::hyxGETLASTERRORDESCRIPTIONW);
     entered.now();
     if (description_null) return nullptr;
-    return last_error.code == 0 ? "No error." : last_error.text.c_str();
+    return last_error.code == 0 ? "No error." : last_error.Text().c_str();
 }
 
 // ---- Test hooks -------------------------------------------------------------------
@@ -244,6 +258,7 @@ void zorhyx6_test_reset(void) {
     settings = Settings{};
     last_error.code = 0;
     last_error.text.clear();
+    last_error.refused = nullptr;
     reset_gases();
     description_null = false;
     error_text_null = false;
