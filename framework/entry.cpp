@@ -5,27 +5,12 @@
 #include "gateway.hpp"
 #include "zorhyx6.h"
 
+#include "loader.hpp"
+
 #if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
 #define HYX_ENTRY __declspec(dllexport)
 #else
-#include <dlfcn.h>
 #define HYX_ENTRY __attribute__((visibility("default")))
-#endif
-
-// glibc 2.34 moved these into libc.so.6 under GLIBC_2.34; bound at their
-// first version, they load on glibc 2.28, MATLAB's floor
-// (cmake/Runtime.cmake, hyx_bind_dl_first_versions).
-#if defined(HYX_DL_GLIBC_2_2_5)
-__asm__(".symver dlopen,dlopen@GLIBC_2.2.5");
-__asm__(".symver dladdr,dladdr@GLIBC_2.2.5");
-__asm__(".symver dlclose,dlclose@GLIBC_2.2.5");
 #endif
 
 namespace {

@@ -28,7 +28,7 @@ public:
     // An allocation of the framework's own failed; the error boundary names
     // the function in the message.
     static Failure OutOfMemory() {
-        Failure f(msg::Fixed{msg::kOutOfMemoryId, ""});
+        Failure f(msg::Message{msg::kOutOfMemoryId, {}});
         f.out_of_memory_ = true;
         return f;
     }

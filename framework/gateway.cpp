@@ -26,6 +26,12 @@ ResultClass ClassOf(Type result) {
 
 }  // namespace
 
+mxArray* CreateText(const Gateway& g, const char* text) {
+    mxArray* output = mxCreateString(text);
+    if (!output) throw Failure(msg::OutputMatrix(g.name, "string"));
+    return output;
+}
+
 mxArray* CreateOutput(const Gateway& g, mwSize dimension_count, const mwSize* dimensions) {
     const ResultClass cls = ClassOf(g.result);
     mxArray* output = mxCreateNumericArray(dimension_count, dimensions, cls.id, mxREAL);
@@ -76,7 +82,7 @@ bool Serve(const Gateway& g, const MexCall& call, Ending& ending) {
         return true;
     } catch (const Failure& failure) {
         Report& error = ending.error;
-        if (failure.IsHeld() && !failure.IsOutOfMemory()) {
+        if (failure.IsHeld()) {
             error.id = failure.Id();
             error.text = failure.Text();
         } else {

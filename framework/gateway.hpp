@@ -91,6 +91,8 @@ inline FailedElements* FailedIn(OnErrorMode mode, FailedElements& failed) {
 }
 // A new real numeric array of the result's class, or the output message.
 mxArray* CreateOutput(const Gateway& g, mwSize dimension_count, const mwSize* dimensions);
+// A new char row holding text, or the output message.
+mxArray* CreateText(const Gateway& g, const char* text);
 
 // The library's error protocol: a non-zero last error code after the call
 // for element k ends the MATLAB call with the library's text, or, with

@@ -7,29 +7,13 @@
 #include <new>
 
 #include "failure.hpp"
+#include "loader.hpp"
 #include "messages.hpp"
 #include "zorhyx6.h"
-
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
-
-// At its first version, as entry.cpp binds it: MATLAB's floor is glibc 2.28.
-#if defined(HYX_DL_GLIBC_2_2_5)
-__asm__(".symver dladdr,dladdr@GLIBC_2.2.5");
-#endif
 
 namespace hyx {
 
 namespace {
-
-mxArray* String(const Gateway& g, const char* text) {
-    mxArray* output = mxCreateString(text);
-    if (!output) throw Failure(msg::OutputMatrix(g.name, "string"));
-    return output;
-}
 
 // The rows-by-3 cell array of the exports.
 mxArray* Table(const Gateway& g, std::size_t rows) {
@@ -138,8 +122,8 @@ mxArray* ExportTable(const Gateway& g) {
         const DWORD function = exports.At(e.number);
         const char* found = function != 0 && function == exports.Named(e.name) ? e.name : exports.NameOf(function);
         mxSetCell(table, i, Number(g, e.number));
-        mxSetCell(table, kExportCount + i, String(g, e.name));
-        mxSetCell(table, 2 * kExportCount + i, String(g, found ? found : ""));
+        mxSetCell(table, kExportCount + i, CreateText(g, e.name));
+        mxSetCell(table, 2 * kExportCount + i, CreateText(g, found ? found : ""));
     }
     return table;
 }
@@ -155,7 +139,7 @@ mxArray* LibraryFile(const Gateway& g) {
     if (dladdr(reinterpret_cast<void*>(&hyxGETLASTERROR), &info) == 0 || !info.dli_fname || !*info.dli_fname)
         throw Failure(msg::LibraryFileUnknown(g.name));
     const std::unique_ptr<char, void (*)(void*)> resolved(realpath(info.dli_fname, nullptr), &std::free);
-    return String(g, resolved ? resolved.get() : info.dli_fname);
+    return CreateText(g, resolved ? resolved.get() : info.dli_fname);
 }
 
 // Bound by name, a number reaches nothing.
@@ -169,7 +153,7 @@ void RunLibraryReport(const Gateway& g, const MexCall& call, FailedElements&) {
     CheckInputs(g, call);
     if (call.nlhs > 3) throw Failure(msg::OutputCount(g.name, "0 to 3", true));
     call.plhs[0] = LibraryFile(g);
-    if (call.nlhs >= 2) call.plhs[1] = String(g, kBinding);
+    if (call.nlhs >= 2) call.plhs[1] = CreateText(g, kBinding);
     if (call.nlhs >= 3) call.plhs[2] = ExportTable(g);
 }
 

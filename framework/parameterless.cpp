@@ -16,9 +16,7 @@ void RunParameterless(const Gateway& g, const MexCall& call, FailedElements& fai
         Text text = nullptr;
         g.loop(g, none, 1, {&text});
         // No text at all reads as the empty string.
-        mxArray* output = mxCreateString(text ? text : "");
-        if (!output) throw Failure(msg::OutputMatrix(g.name, "string"));
-        call.plhs[0] = output;
+        call.plhs[0] = CreateText(g, text ? text : "");
         return;
     }
 
