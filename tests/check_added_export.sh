@@ -58,7 +58,8 @@ insert_after "$catalogue" '^ *See also: hyxJOULETHOMPSONSST, ' "
     See also: hyxTHERMCONDPTX"
 line=$(grep -n "^990 " "$catalogue" | cut -d: -f1)
 expect_failure configure1.log "catalogue.txt:$line: $name: its input s has no parameter line" "${configure[@]}"
-insert_after "$catalogue" '^parameter  h ' "parameter  s               -         7      | [6 7; 8 9]"
+insert_after "$catalogue" '^    specific enthalpy$' "parameter  s               -         7      | [6 7; 8 9]
+    specific entropy"
 run configure2.log "${configure[@]}"
 
 echo "== 2. a stand-in definition with a parameter too many"

@@ -7,7 +7,9 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+# The rules' help (hyx_rules.m) holds for any ZORHYX6 and says nothing of it.
 file(GLOB texts ${HELP}/hyx*.m ${HELP}/Contents.m)
+list(FILTER texts EXCLUDE REGEX "/hyx_rules\\.m$")
 list(LENGTH texts count)
 if(count LESS 2)
     message(FATAL_ERROR "${HELP}: no help texts")

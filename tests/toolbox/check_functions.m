@@ -1,11 +1,18 @@
 function faults = check_functions(folder, names, contents)
   % The faults a user would meet in the functions NAMES, which must come
-  % from FOLDER: each needs a help text with a call form, an Example and a
-  % See also whose names exist; no two help texts or summaries may be the
-  % same; and the test block of every help file (its Example, with its
-  % shapes and classes checked) must pass. CONTENTS, when given, is the text
-  % of `help <toolbox folder>`, which must list every name with its summary.
+  % from FOLDER: each needs a help text of at most 30 lines whose first line
+  % is MATLAB's (the name in capitals, then the summary), with a call form,
+  % an Example, a See also whose names exist, and a last line that points to
+  % hyx_rules, which must be on the path; no help text may speak of
+  % export numbers or of Octave's tests; no two help texts or summaries may
+  % be the same; and the test block of every help file (its Example, with
+  % its shapes and classes checked) must pass. CONTENTS, when given, is the
+  % text of `help <toolbox folder>`, which must list every name with its
+  % summary.
   faults = {};
+  if isempty(which("hyx_rules")) || isempty(get_help_text("hyx_rules"))
+    faults{end+1} = "hyx_rules: no help text of the rules on the path";
+  end
   summaries = cell(size(names));
   bodies = cell(size(names));
   for i = 1:numel(names)
@@ -16,12 +23,25 @@ function faults = check_functions(folder, names, contents)
       continue;
     end
     text = get_help_text(name);
-    lines = strsplit(text, "\n");
-    summaries{i} = strtrim(lines{1});
-    bodies{i} = strrep(text, name, "NAME");
-    % lookfor shows the name, and beside it the first sentence: the summary alone.
-    if isempty(summaries{i}) || !strcmp(strtrim(get_first_help_sentence(name, 1024)), summaries{i})
-      faults{end+1} = sprintf("%s: lookfor does not show the summary alone: '%s'", name, get_first_help_sentence(name, 1024));
+    lines = strsplit(regexprep(text, "\n+$", ""), "\n");
+    summaries{i} = regexprep(lines{1}, ["^" upper(name) "  "], "");
+    bodies{i} = strrep(strrep(text, name, "NAME"), upper(name), "NAME");
+    % lookfor shows the name, and beside it the first sentence: the first
+    % line, which is MATLAB's.
+    if !strncmp(lines{1}, [upper(name) "  "], numel(name) + 2) || strcmp(summaries{i}, lines{1})
+      faults{end+1} = sprintf("%s: the first line is not '%s  summary': '%s'", name, upper(name), lines{1});
+    elseif !strcmp(strtrim(get_first_help_sentence(name, 1024)), lines{1})
+      faults{end+1} = sprintf("%s: lookfor does not show the first line alone: '%s'", name, get_first_help_sentence(name, 1024));
+    end
+    if numel(lines) > 30
+      faults{end+1} = sprintf("%s: a help of %d lines, more than 30", name, numel(lines));
+    end
+    if isempty(strfind(lines{end}, "hyx_rules"))
+      faults{end+1} = sprintf("%s: the last line does not point to hyx_rules: '%s'", name, lines{end});
+    end
+    words = regexpi(text, '\<export\>|\<test\s+hyx|pkg\s+test|%!', "match", "once");
+    if !isempty(words)
+      faults{end+1} = sprintf("%s: the help speaks of '%s', words of the build, not of the user", name, words);
     end
     if isempty(regexp(text, ["\\] = " name "\\(|R = " name "\\("], "once"))
       faults{end+1} = sprintf("%s: the help shows no call form", name);

@@ -23,11 +23,13 @@ addpath(folder);
 confirm_recursive_rmdir(false);
 faults = {};
 
-% The examples that the runner reads are those that the %!test blocks run.
+% The examples that the runner reads are those that the %!test blocks run:
+% the plug-ins' and the rules'.
 evalc("[~, examples] = run_help_examples(folder);");
 names = cellfun(@(f) regexprep(f, '\.mex$', ""), {dir(fullfile(folder, "hyx*.mex")).name}, "UniformOutput", false);
+names{end+1} = "hyx_rules";
 if !isequal(sort({examples.name}), sort(names))
-  faults{end+1} = sprintf("the runner read the help files of %s, not those of the plug-ins %s",
+  faults{end+1} = sprintf("the runner read the help files of %s, not those of the plug-ins and hyx_rules %s",
                           strjoin({examples.name}, ", "), strjoin(names, ", "));
 end
 for e = examples
