@@ -57,7 +57,8 @@
 # (the text alone in the help).
 #
 # As help, the first line is MATLAB's: the title in capitals, then the
-# summary, which lookfor shows; the note follows right under it. The
+# summary, which lookfor shows; the note follows right under it. A
+# plug-in's help has at most HYX_HELP_LINES lines. The
 # sections Syntax and Description have no heading there, as in MATLAB's own
 # help; "See also" is MATLAB's one line, and what follows it stays under it.
 # Under any other heading the blocks are indented by two more. Text is
@@ -100,6 +101,7 @@
 # do not start with % go on with the one before.
 
 set(HYX_HELP_WIDTH 80)
+set(HYX_HELP_LINES 30)   # the most lines of a plug-in's help, its test block aside
 set(HYX_HELP_TEMPLATES ${PROJECT_SOURCE_DIR}/toolbox/help)
 
 # ---- The templates -------------------------------------------------------------
@@ -763,6 +765,12 @@ function(hyx_write_help name folder)
 
     _hyx_code(page function.md.in "file")
     _hyx_page_help(help "${page}")
+    string(REGEX MATCHALL "\n" help_lines "${help}")
+    list(LENGTH help_lines help_lines)
+    if(help_lines GREATER HYX_HELP_LINES)
+        message(FATAL_ERROR "${HYX_CATALOGUE}:${HYX_${name}_LINE}: the help of ${name} has ${help_lines} lines, "
+                            "more than ${HYX_HELP_LINES}; shorten its entry")
+    endif()
     _hyx_family_file(family_file "${HYX_${name}_FAMILY}")
     set(family "${HYX_${name}_FAMILY}")
     _hyx_code(trail page.html.in "trail function")
@@ -867,7 +875,7 @@ function(hyx_write_doc folder)
         string(APPEND toc_families "${entry}")
     endforeach()
     _hyx_code(page index.md.in "file")
-    _hyx_write_html(${folder} index.html "${page}" "")
+    _hyx_write_html(${folder} index.html "${page}" "${trail}")
     _hyx_code(toc helptoc.xml.in "file")
     _hyx_write(${folder}/doc/helptoc.xml "${toc}")
     _hyx_code(info info.xml.in "file")
