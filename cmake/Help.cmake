@@ -658,3 +658,58 @@ function(_hyx_write_signatures file)
     _hyx_code(json functionSignatures.json.in "file")
     _hyx_write(${file} "${json}")
 endfunction()
+
+# ---- STUB hyx_write_doc: replaced by the real writer ----
+# hyx_write_doc(<folder> [STANDIN ON|OFF]): the pages for MATLAB's Help
+# browser, in a few pages only, so that shipping and checking them can be
+# built before the writer that makes them from the catalogue: info.xml, and
+# in doc/ helptoc.xml, a start page, a family's page, a plug-in's page, the
+# rules and the style sheet; hyx_rules.m, the rules for `help hyx_rules`.
+# HYX_DOC_FILES, in the caller's scope: the files beside hyx_rules.m,
+# relative to <folder>.
+function(hyx_write_doc folder)
+    _hyx_standin(standin ${ARGN})
+    set(label "")
+    if(standin)
+        _hyx_text(label plugin.m.in "label")
+    endif()
+    _hyx_write(${folder}/hyx_rules.m "%HYX_RULES  The rules that every hyx function follows.\n${label}")
+    set(page_head "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n")
+    string(APPEND page_head "<link rel=\"stylesheet\" href=\"hyx.css\">\n")
+    set(pages
+        "index|hyx ${PROJECT_VERSION}|<p><a href=\"getting_started.html\">Getting started</a>, <a href=\"hyx_rules.html\">the rules</a>, <a href=\"gases.html\">Gases</a>.</p>"
+        "getting_started|Getting started|<p>Put the folder on the path, and read <a href=\"hyx_rules.html#inputs\">inputs</a>.</p>"
+        "hyx_rules|The rules|<h2 id=\"inputs\">Inputs</h2>\n<p>Any numeric class, and back to <a href=\"index.html\">the start</a>.</p>"
+        "gases|Gases|<ul>\n<li><a href=\"hyxgCVGST.html#syntax\">hyxgCVGST</a></li>\n</ul>"
+        "hyxgCVGST|hyxgCVGST|<h2 id=\"syntax\">Syntax</h2>\n<pre><code>R = hyxgCVGST(gas, t)</code></pre>\n<p><a href=\"gases.html\">Gases</a></p>")
+    set(files info.xml doc/helptoc.xml doc/hyx.css)
+    foreach(page IN LISTS pages)
+        string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|(.*)$" _ "${page}")
+        set(body "${CMAKE_MATCH_3}")
+        _hyx_write(${folder}/doc/${CMAKE_MATCH_1}.html
+                   "${page_head}<title>${CMAKE_MATCH_2}</title>\n</head>\n<body>\n<h1>${CMAKE_MATCH_2}</h1>\n${body}\n</body>\n</html>\n")
+        list(APPEND files doc/${CMAKE_MATCH_1}.html)
+    endforeach()
+    _hyx_write(${folder}/doc/hyx.css "body { font-family: sans-serif; margin: 2em; }\ncode { font-family: monospace; }\n")
+    _hyx_write(${folder}/info.xml [=[<?xml version="1.0" encoding="utf-8"?>
+<productinfo>
+<matlabrelease>R2017b</matlabrelease>
+<name>hyx</name>
+<type>toolbox</type>
+<icon></icon>
+<help_location>doc</help_location>
+</productinfo>
+]=])
+    _hyx_write(${folder}/doc/helptoc.xml [=[<?xml version="1.0" encoding="utf-8"?>
+<toc version="2.0">
+<tocitem target="index.html">hyx
+<tocitem target="getting_started.html">Getting started</tocitem>
+<tocitem target="hyx_rules.html">The rules</tocitem>
+<tocitem target="gases.html">Gases
+<tocitem target="hyxgCVGST.html">hyxgCVGST</tocitem>
+</tocitem>
+</tocitem>
+</toc>
+]=])
+    set(HYX_DOC_FILES ${files} PARENT_SCOPE)
+endfunction()

@@ -1,7 +1,9 @@
 function [failures, examples] = run_help_examples(folder)
 %RUN_HELP_EXAMPLES  Runs the example of every help file in a toolbox folder.
 %   FAILURES = RUN_HELP_EXAMPLES(FOLDER) reads each help file hyxNAME.m of
-%   FOLDER (the files of comments alone that stand beside the plug-ins) and
+%   FOLDER (the files of comments alone that stand beside the plug-ins: of
+%   a name that a MEX function on the path has, which hyx_rules.m, the
+%   rules of them all, has not) and
 %   runs its example as the help shows it, statement by statement, in a
 %   workspace of its own. A statement whose comment starts with a shape
 %   and a class ("% 2-by-3 double", "% each 3-by-1 double" for every output,
@@ -57,6 +59,9 @@ for f = 1:numel(files)
         continue;  % code, such as hyx_selftest.m: not a help file
     end
     [~, name] = fileparts(files(f).name);
+    if exist(name) ~= 3  % 3: a MEX function, of any folder on the path
+        continue;  % no plug-in's help, such as hyx_rules.m
+    end
     shown = example_lines(lines);
     examples(end + 1) = struct('name', name, 'run', any(strcmp(lines, '%!test')), ...
                                'shown', {shown}, 'statements', {statements_of(shown)});
