@@ -1,6 +1,7 @@
 # Lays out a release archive for MATLAB in STAGE and zips it: one folder hyx/
 # with the plug-ins and FILES, PRIVATE in hyx/private/, RESOURCES in
-# hyx/resources/. An ELF file gets for its run path, instead of the build's,
+# hyx/resources/, and DOCS, paths relative to DOC_ROOT, at the same paths in
+# hyx/ (info.xml at the top, the pages in doc/). An ELF file gets for its run path, instead of the build's,
 # RUNPATH as seen from hyx/ (RUNPATH/.. from private/): the user's ZORHYX6
 # may be put beside the plug-ins. With STRIP and OBJCOPY, every binary (ELF
 # or PE) loses its debug sections and static symbol table, which a user
@@ -8,7 +9,7 @@
 # the archive, which each stripped file names (.gnu_debuglink) for a
 # debugger. Every other file is copied as it is.
 #   cmake -DSTAGE=<empty folder to make> -DARCHIVE=<zip> -DPLUGINS=<files> -DFILES=<files>
-#         -DPRIVATE=<files> -DRESOURCES=<files> -DRUNPATH=<run path>
+#         -DPRIVATE=<files> -DRESOURCES=<files> -DDOC_ROOT=<folder> -DDOCS=<relative paths> -DRUNPATH=<run path>
 #         [-DSTRIP=<strip> -DOBJCOPY=<objcopy> -DSYMBOLS=<zip>] -P make_release.cmake
 set(folder ${STAGE}/hyx)
 set(symbols ${STAGE}/symbols)
@@ -17,6 +18,10 @@ file(MAKE_DIRECTORY ${folder}/private ${folder}/resources)
 file(COPY ${PLUGINS} ${FILES} DESTINATION ${folder})
 file(COPY ${PRIVATE} DESTINATION ${folder}/private)
 file(COPY ${RESOURCES} DESTINATION ${folder}/resources)
+foreach(file IN LISTS DOCS)
+    cmake_path(GET file PARENT_PATH subfolder)
+    file(COPY ${DOC_ROOT}/${file} DESTINATION ${folder}/${subfolder})
+endforeach()
 
 # strip_binaries(<folder>): every ELF or PE file in it stripped, its debug
 # information kept in the symbols' folder.

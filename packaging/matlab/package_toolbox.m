@@ -12,9 +12,10 @@ function package_toolbox(output, version, archives)
 %   plug-ins, or on the system's library path.
 %
 %   The toolbox goes on MATLAB's path as one folder, with its help texts,
-%   Contents.m (which ver reads), functionSignatures.json and, in private/,
-%   what hyx_selftest reads. It asks for MATLAB R2017b or later, as the
-%   plug-ins are built for R2017b's API.
+%   Contents.m (which ver reads), hyx_rules.m, functionSignatures.json, the
+%   pages for the Help browser (info.xml, and doc/ with helptoc.xml) and, in
+%   private/, what hyx_selftest reads. It asks for MATLAB R2017b or later,
+%   as the plug-ins are built for R2017b's API.
 %
 %   MATLAB R2023a or later: matlab.addons.toolbox.ToolboxOptions and
 %   packageToolbox. Written in the language common to MATLAB and Octave.
@@ -44,7 +45,8 @@ for i = 1:numel(archives)
     built{end + 1} = platforms{row, 2};
 end
 folder = fullfile(root, 'hyx');
-for file = {'Contents.m', 'hyx_selftest.m', 'functionSignatures.json', fullfile('resources', 'functionSignatures.json')}
+for file = {'Contents.m', 'hyx_selftest.m', 'hyx_rules.m', 'functionSignatures.json', ...
+            fullfile('resources', 'functionSignatures.json'), 'info.xml', fullfile('doc', 'helptoc.xml')}
     if exist(fullfile(folder, file{1}), 'file') ~= 2
         error('package_toolbox: the archives make no %s', fullfile(folder, file{1}));
     end
@@ -59,6 +61,11 @@ opts.Description = ['The 54 functions of the thermophysical property library ZOR
                     'library beside the functions (in the folder of hyx_selftest, which then ' ...
                     'checks it) or on the system''s library path.'];
 opts.MinimumMatlabRelease = 'R2017b';
+% MATLAB finds a toolbox's pages by its info.xml on the path, which names
+% their folder (doc/, beside it, with helptoc.xml): the toolbox's files are
+% every file of the folder, info.xml and doc/ among them, and the folder is
+% its path. No search database goes along: builddocsearchdb's is for the
+% release that builds it, and the toolbox is for R2017b and later.
 opts.ToolboxMatlabPath = folder;
 opts.OutputFile = output;
 names = fieldnames(opts.SupportedPlatforms);

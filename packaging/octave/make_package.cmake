@@ -2,11 +2,13 @@
 # stand-in library's sources, the generated headers and help, laid out for
 # `pkg install`, which builds the plug-ins with mkoctfile (the Makefile's
 # rules, with the sources and flags of build.mk); the M-files of toolbox/,
-# and in inst/private the catalogue and the warning of PKG_ADD.
+# and in inst/private the catalogue and the warning of PKG_ADD; the pages of
+# doc/, which pkg installs into the package's folder.
 #
 #   cmake -DSOURCE=<source tree> -DBUILD=<build tree> -DLINKER_WRAPPER=<how the compiler passes on linker options: -Wl,>
 #         -DHELP=<generated help>
-#         -DREAL_HELP=<the same without the stand-in's label> -DCATALOGUE_M=<hyx_catalogue.m>
+#         -DREAL_HELP=<the same without the stand-in's label> -DDOCS=<the pages, relative to HELP>
+#         -DCATALOGUE_M=<hyx_catalogue.m>
 #         -DVERSION=<x.y.z> -DRELEASE_DATE=<dd-Mmm-yyyy> -DSTANDIN=<ON|OFF> -DINCLUDES=<header>,<header>
 #         -DBUILD_MK=<build.mk> -DOUT=<tar.gz> -P make_package.cmake
 
@@ -62,9 +64,12 @@ configure_file(${SOURCE}/packaging/hyx_build_info.m.in ${top}/src/hyx_build_info
 # The help files go to inst/; post_install.m moves them beside the plug-ins.
 # Contents.m goes to inst/hyx/, which PKG_ADD puts on the path: `help hyx`
 # looks for a folder hyx on the path, and the package's own folder is
-# hyx-<version>. The same texts without the stand-in's label go to
-# src/help-real/, for the Makefile to put in their place when the package is
-# built against a real library.
+# hyx-<version>. hyx_rules.m, which has no plug-in, stays in the package's
+# folder, where `help hyx_rules` finds it. The pages of doc/ go to doc/,
+# which pkg installs as the package's doc/; MATLAB's info.xml stays out. The
+# same texts and pages without the stand-in's label go to src/help-real/, for
+# the Makefile to put in their place when the package is built against a
+# real library.
 file(GLOB help ${HELP}/hyx*.m)
 list(LENGTH help count)
 file(GLOB toolbox ${SOURCE}/toolbox/*.m)
@@ -72,6 +77,13 @@ file(COPY ${help} ${toolbox} ${here}/PKG_ADD ${here}/PKG_DEL DESTINATION ${top}/
 file(COPY ${HELP}/Contents.m DESTINATION ${top}/inst/hyx)
 file(GLOB real_help ${REAL_HELP}/hyx*.m)
 file(COPY ${real_help} ${REAL_HELP}/Contents.m DESTINATION ${top}/src/help-real)
+foreach(file IN LISTS DOCS)
+    if(file MATCHES "^doc/")
+        cmake_path(GET file PARENT_PATH subfolder)
+        file(COPY ${HELP}/${file} DESTINATION ${top}/${subfolder})
+        file(COPY ${REAL_HELP}/${file} DESTINATION ${top}/src/help-real/${subfolder})
+    endif()
+endforeach()
 file(COPY ${CATALOGUE_M} ${here}/private/ DESTINATION ${top}/inst/private)
 file(COPY ${here}/post_install.m ${HELP}/INDEX ${SOURCE}/NEWS DESTINATION ${top})
 configure_file(${SOURCE}/LICENSE ${top}/COPYING COPYONLY)  # pkg wants it so named

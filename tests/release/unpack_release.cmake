@@ -1,8 +1,10 @@
 # Makes the release archive for MATLAB and unpacks it into an empty folder,
 # as a user would, then checks what it holds: one folder hyx/ with every
-# plug-in (<name>SUFFIX), its help, Contents.m, the demo, the self-test with
-# what it reads and calls in private/, functionSignatures.json (also in
-# resources/), LICENSE and INSTALL.txt; no library (DLL or shared object)
+# plug-in (<name>SUFFIX), its help, Contents.m, hyx_rules.m, the pages for
+# MATLAB's Help browser (info.xml at the top, doc/ with helptoc.xml and the
+# start page), the demo, the self-test with what it reads and calls in
+# private/, functionSignatures.json (also in resources/), LICENSE and
+# INSTALL.txt; no library (DLL or shared object)
 # and no file of ZORHYX6 anywhere; and, as the user brings the ZORHYX6,
 # nothing that says the stand-in is in use.
 # Its binaries carry no debug section and no static symbol table; those are
@@ -39,19 +41,27 @@ foreach(name IN LISTS NAMES)
         endif()
     endforeach()
 endforeach()
-foreach(file Contents.m hyx_demo.m hyx_selftest.m private/hyx_build_info.m private/hyx_catalogue.m
-             private/hyx_library${SUFFIX} functionSignatures.json resources/functionSignatures.json LICENSE INSTALL.txt)
+foreach(file Contents.m hyx_rules.m info.xml doc/helptoc.xml doc/index.html hyx_demo.m hyx_selftest.m
+             private/hyx_build_info.m private/hyx_catalogue.m private/hyx_library${SUFFIX} functionSignatures.json
+             resources/functionSignatures.json LICENSE INSTALL.txt)
     if(NOT EXISTS ${FOLDER}/hyx/${file})
         string(APPEND problems "no ${file}\n")
     endif()
 endforeach()
-if(EXISTS ${FOLDER}/hyx/private/hyx_build_info.m AND EXISTS ${FOLDER}/hyx/Contents.m)
+if(EXISTS ${FOLDER}/hyx/private/hyx_build_info.m)
     file(READ ${FOLDER}/hyx/private/hyx_build_info.m build_info)
-    file(READ ${FOLDER}/hyx/Contents.m contents)
-    if(NOT build_info MATCHES "'standin', false" OR contents MATCHES "stand-in")
-        string(APPEND problems "hyx_build_info.m or Contents.m says that the stand-in is in use\n")
+    if(NOT build_info MATCHES "'standin', false")
+        string(APPEND problems "hyx_build_info.m says that the stand-in is in use\n")
     endif()
 endif()
+file(GLOB texts ${FOLDER}/hyx/Contents.m ${FOLDER}/hyx/hyx_rules.m ${FOLDER}/hyx/doc/*.html)
+foreach(text IN LISTS texts)
+    file(READ ${text} content)
+    if(content MATCHES "stand-in")
+        file(RELATIVE_PATH name ${FOLDER} ${text})
+        string(APPEND problems "${name} speaks of the stand-in\n")
+    endif()
+endforeach()
 # What a user loads carries no debug sections and no static symbol table:
 # they went into the symbols' archive beside it.
 file(GLOB binaries ${FOLDER}/hyx/*${SUFFIX} ${FOLDER}/hyx/private/*${SUFFIX})
@@ -74,5 +84,6 @@ endif()
 if(problems)
     message(FATAL_ERROR "${ARCHIVE}:\n${problems}")
 endif()
-message(STATUS "${ARCHIVE}: hyx/ with ${count} plug-ins, their help, Contents.m, the demo, the self-test, LICENSE and INSTALL.txt; "
+message(STATUS "${ARCHIVE}: hyx/ with ${count} plug-ins, their help, Contents.m, the rules and the pages, the demo, "
+               "the self-test, LICENSE and INSTALL.txt; "
                "no library, nothing of ZORHYX6")

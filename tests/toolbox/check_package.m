@@ -1,7 +1,8 @@
 % Checks the Octave package installed in a package prefix of its own as a
 % user meets it, in an Octave other than the one that installed it: pkg
-% load and its warning that the stand-in is in use, the description, NEWS
-% and `help hyx`, the functions and their help (check_functions.m),
+% load and its warning that the stand-in is in use, the description, NEWS,
+% `help hyx` and `help hyx_rules`, the pages installed in the package's
+% doc/, the functions and their help (check_functions.m),
 % hyx_selftest (selftest_faults.m), pkg test, and pkg uninstall.
 %
 %   octave-cli --no-gui --norc --no-history --quiet check_package.m <prefix> <names...>
@@ -46,6 +47,17 @@ try
   if isempty(strfind(contents, "hyxTHERMCONDPTX"))
     faults{end+1} = sprintf("help hyx after pkg load: %s", contents);
   end
+  % The rules have no plug-in: their help file must stay in the package's
+  % folder, on the path, beside the pages that pkg installs in doc/.
+  installed = fileparts(which("hyx_selftest"));
+  if !strcmp(fileparts(which("hyx_rules")), installed) || isempty(strtrim(get_help_text("hyx_rules")))
+    faults{end+1} = sprintf("help hyx_rules: no help text in %s ('%s')", installed, which("hyx_rules"));
+  end
+  for page = {"helptoc.xml", "index.html"}
+    if !exist(fullfile(installed, "doc", page{1}), "file")
+      faults{end+1} = sprintf("the package installed no doc/%s", page{1});
+    end
+  end
   [selftest, report] = selftest_faults();
   faults = [faults, selftest];
   if isempty(regexp(report, "ZORHYX6 loaded from /[^\n]*/libZORHYX6\.so\n", "once"))
@@ -61,7 +73,6 @@ try
   faults = [faults, check_examples_keep_state("pkg test hyx")];
   % Uninstalled as the README says for pkg install -local, also as root:
   % gone from the list and from the disk.
-  installed = fileparts(which("hyx_selftest"));
   pkg("unload", "hyx");
   pkg("uninstall", "-local", "hyx");
   if any(strcmp(cellfun(@(p) p.name, pkg("list"), "UniformOutput", false), "hyx")) || exist(installed, "dir")

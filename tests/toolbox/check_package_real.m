@@ -1,7 +1,8 @@
 % Checks the Octave package installed against a real ZORHYX6, named by
 % ZORHYX6_LIBRARY to pkg install: nothing says that the stand-in is in use
-% (no warning at pkg load, no label in `help hyx` or in a function's help,
-% none in hyx_selftest's report), hyx_selftest passes, and pkg describe
+% (no warning at pkg load, no label in `help hyx`, in a function's help, in
+% `help hyx_rules` or in the pages of doc/, none in hyx_selftest's report),
+% hyx_selftest passes, and pkg describe
 % -verbose names the library.
 %
 %   octave-cli --no-gui --norc --no-history --quiet check_package_real.m <prefix>
@@ -20,8 +21,15 @@ try
   end
   report = evalc("[passed, failed] = hyx_selftest();");
   printf("%s", report);
+  pages = dir(fullfile(fileparts(which("hyx_selftest")), "doc", "*.html"));
+  if isempty(pages)
+    faults{end+1} = "the package installed no pages in doc/";
+  end
   texts = struct("help hyx", evalc("help hyx"), "help hyxTHERMCONDPTX", evalc("help hyxTHERMCONDPTX"), ...
-                 "hyx_selftest", report);
+                 "help hyx_rules", evalc("help hyx_rules"), "hyx_selftest", report);
+  for page = pages'
+    texts.(["doc/" page.name]) = fileread(fullfile(page.folder, page.name));
+  end
   for [text, what] = texts
     if !isempty(strfind(text, "stand-in"))
       faults{end+1} = sprintf("%s speaks of the stand-in:\n%s", what, text);

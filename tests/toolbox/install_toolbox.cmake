@@ -12,12 +12,16 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} O
 execute_process(COMMAND chmod -R a+rX ${ROOT} COMMAND_ERROR_IS_FATAL ANY)
 
 # Plug-ins for mexhost need its libmx and libmex: they are no MATLAB
-# plug-ins. The Octave plug-ins find ZORHYX6 beside them.
+# plug-ins. The Octave plug-ins find ZORHYX6 beside them; info.xml names the
+# pages' folder doc/ by its relative path.
 file(GLOB library ${prefix}/octave/hyx/libZORHYX6.so*)
 if(MEXHOST AND EXISTS ${prefix}/matlab)
     message(FATAL_ERROR "plug-ins for mexhost were installed as MATLAB plug-ins: ${prefix}/matlab")
-elseif(NOT library OR NOT EXISTS ${prefix}/octave/hyx/Contents.m
-       OR NOT EXISTS ${prefix}/octave/hyx/resources/functionSignatures.json)
-    message(FATAL_ERROR
-            "the toolbox folder ${prefix}/octave/hyx lacks ZORHYX6, Contents.m or resources/functionSignatures.json")
+elseif(NOT library)
+    message(FATAL_ERROR "the toolbox folder ${prefix}/octave/hyx lacks ZORHYX6")
 endif()
+foreach(file Contents.m hyx_rules.m resources/functionSignatures.json info.xml doc/helptoc.xml doc/index.html)
+    if(NOT EXISTS ${prefix}/octave/hyx/${file})
+        message(FATAL_ERROR "the toolbox folder ${prefix}/octave/hyx lacks ${file}")
+    endif()
+endforeach()
