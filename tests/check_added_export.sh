@@ -52,7 +52,7 @@ configure=(cmake -S "$copy" -B "$build" -G "$generator" -DHYX_WERROR=ON)
 echo "== 1. the entry, its parameter s without a parameter line"
 insert_after "$catalogue" '^ *See also: hyxJOULETHOMPSONSST, ' "
 990  $name                  elementwise    check     -           double  p:double s:double
-    An added export at p and s.
+    An added function at p and s.
     Example: R = $name([1 2], 7);  % 1-by-2 double
     Example: R = $name([1 -1], 7, 'OnError', 'nan');  % 1-by-2 double
     See also: hyxTHERMCONDPTX"
