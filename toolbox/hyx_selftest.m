@@ -8,11 +8,11 @@ function [passed, failed] = hyx_selftest()
 %
 %   What it checks holds whatever the library computes:
 %     - on Windows, where the functions call ZORHYX6.dll's functions by
-%       export number alone: that each of those numbers, the error
+%       number (ordinal) alone: that each of those numbers, the error
 %       functions' included, reaches the function of the name that hyx
-%       expects, one check per number. This needs a DLL that also exports
-%       its functions by name; of one that exports them by number alone it
-%       says in one line that it cannot check them;
+%       expects, one check per number. This needs a DLL that also names
+%       its functions; of one that gives them by number alone it says in
+%       one line that it cannot check them;
 %     - every function loads and answers a wrong call with its own name and
 %       the error's identifier;
 %     - the shapes and classes of the results;
