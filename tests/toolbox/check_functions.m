@@ -13,6 +13,9 @@ function faults = check_functions(folder, names, contents)
   if isempty(which("hyx_rules")) || isempty(get_help_text("hyx_rules"))
     faults{end+1} = "hyx_rules: no help text of the rules on the path";
   end
+  for name = {"hyx_rules", "hyx_selftest", "hyx_demo"}
+    faults = [faults, words_of_the_build(name{1})];
+  end
   summaries = cell(size(names));
   bodies = cell(size(names));
   for i = 1:numel(names)
@@ -39,10 +42,7 @@ function faults = check_functions(folder, names, contents)
     if isempty(strfind(lines{end}, "hyx_rules"))
       faults{end+1} = sprintf("%s: the last line does not point to hyx_rules: '%s'", name, lines{end});
     end
-    words = regexpi(text, '\<export\>|\<test\s+hyx|pkg\s+test|%!', "match", "once");
-    if !isempty(words)
-      faults{end+1} = sprintf("%s: the help speaks of '%s', words of the build, not of the user", name, words);
-    end
+    faults = [faults, words_of_the_build(name)];
     if isempty(regexp(text, ["\\] = " name "\\(|R = " name "\\("], "once"))
       faults{end+1} = sprintf("%s: the help shows no call form", name);
     end
@@ -74,5 +74,15 @@ function faults = check_functions(folder, names, contents)
     for k = find(accumarray(which_one(:), 1) > 1)'
       faults{end+1} = sprintf("the same %s: %s", what, strjoin(names(which_one == k), ", "));
     end
+  end
+end
+
+% A fault if the help of NAME speaks of export numbers or of Octave's tests:
+% words of the build, not of the user.
+function faults = words_of_the_build(name)
+  faults = {};
+  words = regexpi(get_help_text(name), '\<export\>|\<test\s+hyx|pkg\s+test|%!', "match", "once");
+  if !isempty(words)
+    faults{end+1} = sprintf("%s: the help speaks of '%s', words of the build, not of the user", name, words);
   end
 end
