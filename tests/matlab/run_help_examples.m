@@ -1,7 +1,8 @@
 function [failures, examples] = run_help_examples(folder)
 %RUN_HELP_EXAMPLES  Runs the example of every help file in a toolbox folder.
 %   FAILURES = RUN_HELP_EXAMPLES(FOLDER) reads each help file hyxNAME.m of
-%   FOLDER (the files of comments alone that stand beside the plug-ins) and
+%   FOLDER (the files of comments alone that stand beside the plug-ins, and
+%   hyx_rules.m, the rules of them all, whose examples run too) and
 %   runs its example as the help shows it, statement by statement, in a
 %   workspace of its own. A statement whose comment starts with a shape
 %   and a class ("% 2-by-3 double", "% each 3-by-1 double" for every output,
